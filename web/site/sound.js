@@ -1,6 +1,9 @@
 // The game-call sound in the browser: decoded with Web Audio, mixed down to
 // one channel at 22050 Hz by an offline audio context, the samples handed
-// to the core, which writes the camera's WAV file.
+// to the core, which writes the camera's WAV file; then its placement on
+// the card, step by step as the core says.
+
+import * as card from './card.js';
 
 export const SAMPLE_RATE = 22050;
 
@@ -34,4 +37,42 @@ export async function convert(file, progress) {
   const rendered = await context.startRendering();
   progress(1);
   return rendered.getChannelData(0);
+}
+
+/// Puts the camera's WAV on the card as the core's steps say: the folders,
+/// the question and renames when the card holds a first picture or video,
+/// then the sound in one write, which replaces the old one only whole. The
+/// core is told how each step went and says the rest; true once written.
+export async function placeOnCard(session, root, places, wav) {
+  let written = false;
+  try {
+    for (const folder of places.folders)
+      await card.makeFolder(root, folder);
+    const plan = session.soundStart(await card.exists(root, places.picture), await card.exists(root, places.video));
+    let next = plan.next;
+    if (next === 'rename') {
+      let ok = true;
+      for (const r of plan.renames) {
+        try {
+          await card.rename(root, r.from, r.to);
+        } catch {
+          ok = false;
+          break;
+        }
+      }
+      next = session.soundRenamed(ok);
+    }
+    if (next === 'write') {
+      try {
+        await card.writeFile(root, places.sound, wav);
+        session.soundWritten(true, '');
+        written = true;
+      } catch (error) {
+        session.soundWritten(false, `${error.name}: ${error.message}`);
+      }
+    }
+  } catch (error) {
+    session.soundWritten(false, `${error.name}: ${error.message}`);
+  }
+  return written;
 }
