@@ -72,7 +72,7 @@ int main(int argc, char* argv[])
 
     const auto runMainDialog = [&context](const ModelDescriptor& model, const std::string& entry) {
         std::unique_ptr<CKRT_MainParaDlg> main;
-        if (model.mainDialog == ModelCatalogue::kEncryptedMainDialog)
+        if (model.isEncrypted())
             main = std::make_unique<CKRT_MainParaEncryptDlg>(context, entry);
         else
             main = std::make_unique<CKRT_MainParaDlg>(context, entry);

@@ -182,7 +182,7 @@ const ModelDescriptor* findModel(std::string_view name, std::ostream& err)
 
 bool isEncrypted(const ModelDescriptor& model)
 {
-    return model.mainDialog == ModelCatalogue::kEncryptedMainDialog;
+    return model.isEncrypted();
 }
 
 std::optional<char> driveLetterOf(std::string_view text)
@@ -307,10 +307,7 @@ int forEachParameterFile(const Options& options, const Environment& environment,
 
 std::string problemText(const FileProblem& problem)
 {
-    std::string text = "[" + problem.section + "] ";
-    if (!problem.key.empty())
-        text += problem.key + (problem.missing ? "" : "=" + problem.value) + ": ";
-    return text + problem.text;
+    return ParameterFileRules::describe(problem);
 }
 
 std::string jsonString(std::string_view text)

@@ -1,6 +1,6 @@
 #include "cli/Commands.h"
 
-#include "cli/WriteFailure.h"
+#include "platform/WriteFailure.h"
 #include "params/ParameterFileCodec.h"
 #include "platform/FileSystem.h"
 #include "platform/Text.h"

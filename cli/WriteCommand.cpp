@@ -2,12 +2,12 @@
 
 #include "camera/CameraDefaults.h"
 #include "cli/SettingEdits.h"
-#include "cli/WriteFailure.h"
 #include "context/AppContext.h"
 #include "params/MainParaCore.h"
-#include "params/ParameterFileCodec.h"
-#include "platform/CUtil.h"
+#include "params/ParameterFileDisk.h"
+#include "params/SaveFlow.h"
 #include "platform/Text.h"
+#include "platform/WriteFailure.h"
 
 namespace cli {
 
@@ -29,61 +29,19 @@ const char* const kHelp =
 
 // A card given as a folder is reached as this drive letter.
 constexpr char kFolderLetter = 'Z';
-constexpr const char* kBackupFolder = "C:\\TavrinoxaBackup";
 
 /// The settings of one run, ready to go onto each card.
 struct Job
 {
     const ModelDescriptor& model;
-    MainParaCore::Variant variant;
-    const ParameterRecords& records;
-    const MainParaCore::CustomerInfo& customer;
+    const MainParaCore& core;
     const Environment& environment;
     MessageService& messages;
     bool yes;
 };
 
-MainParaCore::Variant variantOf(const ModelDescriptor& model)
-{
-    return isEncrypted(model) ? MainParaCore::Variant::Encrypted : MainParaCore::Variant::Plain;
-}
-
-/// The bytes of the file as a save writes them, the clock stamped now; or
-/// nothing, with the reason in `why`.
-std::optional<std::string> fileBytes(const Job& job, MainParaCore& writer, std::string& why)
-{
-    const auto text = writer.parameterText();
-    if (!text) {
-        why = "a value holds a line break";
-        return std::nullopt;
-    }
-    if (job.variant != MainParaCore::Variant::Encrypted)
-        return *text;
-    // Cut at the encoded file's size, the file would lose its last sections.
-    if (const std::size_t length = ParameterFileCodec::reducedLength(*text);
-        length > ParameterFileCodec::kMaxTextBytes) {
-        why = "the parameters take " + std::to_string(length) + " bytes, and an encoded parameter file holds at most " +
-              std::to_string(ParameterFileCodec::kMaxTextBytes);
-        return std::nullopt;
-    }
-    return ParameterFileCodec::encode(*text);
-}
-
-/// The backup copy follows a card that was written; its failure is told,
-/// not counted, as the desktop tool does not count it.
-void writeBackup(FileSystem& files, const MainParaCore& writer, const std::string& bytes, std::ostream& err)
-{
-    const std::string& path = writer.fileTexts().backupPath;
-    std::string cause;
-    if (!files.isDirectory(kBackupFolder) && !files.createDirectory(kBackupFolder))
-        cause = folderFailureCause(files, kBackupFolder);
-    else if (!files.writeFile(path, bytes))
-        cause = writeFailureCause(files, path);
-    if (!cause.empty())
-        err << "krt-cli: warning: the backup copy " << path << " was not written: " << cause << "\n";
-}
-
-/// Writes the file onto one card; false with the cause told on `err`.
+/// Writes the file onto one card, then its backup copy on the PC; false
+/// with the cause told on `err`.
 bool writeCard(const Job& job, const std::string& given, std::ostream& out, std::ostream& err)
 {
     auto fail = [&](const std::string& why) {
@@ -101,38 +59,47 @@ bool writeCard(const Job& job, const std::string& given, std::ostream& out, std:
             root = root.parent_path();
         drives.set(kFolderLetter, root.string());
     }
-    AppContext context(drives, RegistryStore::fromEnvironment(), job.messages, job.environment.clock);
-    context.records() = job.records;
-    MainParaCore writer(context, std::string(job.model.listEntry), job.variant);
-    writer.customerInfo() = job.customer;
+    FileSystem files(drives);
+    const ModelFileTexts& texts = job.core.fileTexts();
     const std::string drive = std::string(1, target.letter.value_or(kFolderLetter)) + ":\\";
-    const std::string folder = drive + writer.fileTexts().folder;
-    const std::string path = drive + writer.fileTexts().relativeCardPath;
-    writer.setSaveTarget(path);
-
+    const std::string path = drive + texts.relativeCardPath;
     // Messages name the folders themselves: the letter of a folder target is the tool's own.
-    FileSystem& files = context.files();
-    if (!files.isDirectory(folder) && !files.createDirectory(folder))
-        return fail("the folder " + files.nativePath(folder).value_or(folder) +
-                    " could not be made: " + folderFailureCause(files, folder));
-    const std::string native = files.nativePath(path).value_or(path);
+    const auto native = [&](const std::string& where) { return files.nativePath(where).value_or(where); };
     if (files.exists(path) && !files.isFile(path) && !files.canReplace(path))
-        return fail(native + " was not written: " + writeFailureCause(files, path));
+        return fail(native(path) + " was not written: " + writeFailureCause(files, path));
     if (files.exists(path) && !job.yes)
-        return fail(native + " exists; --yes replaces it");
-    if (job.variant == MainParaCore::Variant::Encrypted) {
-        // As the encrypted main dialog saves: no plain leftovers, a read-only mark cleared.
-        writer.removeTemporaryPlainFiles(drive);
-        CUtil::ClearReadOnlyAttribute(files, path);
-    }
+        return fail(native(path) + " exists; --yes replaces it");
+
+    // The card first, then the backup copy of what it now holds; the clock
+    // is stamped as each card is written.
+    SaveFlow::Setup setup;
+    setup.model = &job.model;
+    setup.cardPath = path;
+    setup.backupPath = texts.backupPath;
+    setup.order = SaveFlow::Order::CardFirst;
+    setup.ask = false;
+    setup.tellOutcome = false;
+    SaveFlow flow(job.messages, std::move(setup), [&] { return *job.core.renderFile(); });
     std::string why;
-    const auto bytes = fileBytes(job, writer, why);
-    if (!bytes)
-        return fail(why);
-    if (!files.writeFile(path, *bytes))
-        return fail(native + " was not written: " + writeFailureCause(files, path));
-    out << targetLabel(given) << native << " written\n";
-    writeBackup(files, writer, *bytes, err);
+    while (flow.step() == SaveFlow::Step::WriteCard || flow.step() == SaveFlow::Step::WriteBackup) {
+        const bool card = flow.step() == SaveFlow::Step::WriteCard;
+        const std::string where = flow.path();
+        ParameterFileDisk::removePlainLeftovers(files, job.model, where.substr(0, where.find_last_of('\\') + 1));
+        ParameterFileDisk::WriteFailure failure;
+        const bool ok =
+            ParameterFileDisk::write(files, flow.file(), where, ParameterFileDisk::WriteMode::Replace, failure);
+        if (card && ok)
+            out << targetLabel(given) << native(where) << " written\n";
+        else if (card)
+            why = failure.folder.empty() ? native(where) + " was not written: " + failure.cause
+                                         : "the folder " + native(failure.folder) + " could not be made: " + failure.cause;
+        else if (!ok)
+            // The backup copy is told, not counted, as the desktop tool does not count it.
+            err << "krt-cli: warning: the backup copy " << where << " was not written: " << failure.cause << "\n";
+        flow.written(ok, failure.cause);
+    }
+    if (!flow.cardWritten())
+        return fail(why.empty() ? flow.file().problem().value_or("") : why);
     return true;
 }
 
@@ -154,7 +121,7 @@ bool startSettings(const Options& options, const Environment& environment, const
         err << "krt-cli: the profile is for " << file.model->listEntry << ", whose camera settings differ\n";
         return false;
     }
-    core.readParameterText(file.text);
+    ParameterFile::read(model, file.text, records, core.customerInfo());
     return true;
 }
 
@@ -175,7 +142,8 @@ int run(const Options& options, const Environment& environment, std::ostream& ou
 
     CliMessages messages(err, options.yes);
     AppContext context(environment.drives(), RegistryStore::fromEnvironment(), messages, environment.clock);
-    MainParaCore core(context, std::string(model->listEntry), variantOf(*model));
+    MainParaCore core(context, std::string(model->listEntry),
+                      model->isEncrypted() ? MainParaCore::Variant::Encrypted : MainParaCore::Variant::Plain);
     ParameterRecords& records = context.records();
     if (!startSettings(options, environment, *model, core, records, err))
         return kFailure;
@@ -189,8 +157,7 @@ int run(const Options& options, const Environment& environment, std::ostream& ou
     records.cameraSettings.setSetClock(!std::holds_alternative<LocalDateTime>(clock));
 
     // What every card gets, checked as check does before any card is touched.
-    const std::vector<FileProblem> problems =
-        ParameterFileRules::problemsOf(*model, core.parameterText().value_or(std::string()));
+    const std::vector<FileProblem> problems = ParameterFileRules::problemsOf(*model, core.renderFile()->text());
     if (!problems.empty()) {
         for (const FileProblem& problem : problems)
             err << "krt-cli: " << problemText(problem) << "\n";
@@ -198,8 +165,7 @@ int run(const Options& options, const Environment& environment, std::ostream& ou
         return kFailure;
     }
 
-    const Job job{*model,      variantOf(*model), records,    core.customerInfo(),
-                  environment, messages,          options.yes};
+    const Job job{*model, core, environment, messages, options.yes};
     std::vector<std::string> failed;
     const std::size_t cards = options.positional.size() - 1;
     for (std::size_t i = 1; i < options.positional.size(); ++i) {

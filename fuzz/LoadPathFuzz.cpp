@@ -29,7 +29,7 @@ const ModelDescriptor& modelFor(std::string_view card)
 {
     const std::string mark(trimmed(IniDocument(card).read("KRTFileMark", "Model", "", 15)));
     for (const ModelDescriptor& model : ModelCatalogue::all()) {
-        if (model.mainDialog == ModelCatalogue::kPlainMainDialog && model.modelValue == mark)
+        if (!model.isEncrypted() && model.modelValue == mark)
             return model;
     }
     return *ModelCatalogue::find(kFallbackModel);

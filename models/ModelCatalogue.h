@@ -6,6 +6,14 @@
 /// Key set, defaults and clock record of a model's "Camera Setting" section.
 enum class CameraLayout { A, B, BEnc, C, D, E };
 
+/// The main parameter dialog a model opens, by its resource number: the
+/// plain-file dialog or its encrypted-file twin.
+enum class MainDialog
+{
+    Plain = 137,
+    Encrypted = 187,
+};
+
 /// Everything that differs between the camera models. The list entry is the
 /// model's identity; every per-model decision is a column of its row.
 struct ModelDescriptor
@@ -13,7 +21,7 @@ struct ModelDescriptor
     std::string_view listEntry;
     std::string_view modelValue; // the "Model" key of the file mark
     std::string_view fileName;   // same name on the card and in the backup folder
-    int mainDialog;              // 137 plain file, 187 encrypted file
+    MainDialog mainDialog;
     int cameraDialog;            // 143, 154, 156, 158 or 204
     CameraLayout cameraLayout;
     bool hasCameraName;    // "Camera Name" closes the camera section
@@ -23,12 +31,13 @@ struct ModelDescriptor
     bool hasGameCallAudio;
     std::string_view firstPhoneLabel;
     int picture;
+
+    /// The model's file is the ".BIN" encoding of the parameter text.
+    [[nodiscard]] constexpr bool isEncrypted() const { return mainDialog == MainDialog::Encrypted; }
 };
 
 namespace ModelCatalogue {
 
-inline constexpr int kPlainMainDialog = 137;
-inline constexpr int kEncryptedMainDialog = 187;
 /// The camera settings dialogs.
 inline constexpr int kFullCameraDialog = 143;
 inline constexpr int k4GCameraDialog = 204;

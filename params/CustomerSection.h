@@ -11,6 +11,8 @@ namespace CustomerSection {
 
 inline constexpr const char* kSection = "Receive number and receive email";
 inline constexpr std::size_t kFieldCount = 8;
+/// The eight fields as the main dialog holds them, in file order.
+using CustomerInfo = std::array<std::string, kFieldCount>;
 inline constexpr std::array<const char*, kFieldCount> kKeys{
     "AdministratorNum", "PhoneNum2",     "PhoneNum3",     "PhoneNum4",
     "ReceiveEmail1",    "ReceiveEmail2", "ReceiveEmail3", "ReceiveEmail4"};

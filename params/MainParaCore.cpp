@@ -3,11 +3,9 @@
 #include "audio/ConversionTool.h"
 #include "audio/GameCallAudio.h"
 #include "camera/CameraDefaults.h"
-#include "camera/CameraSettingsSection.h"
 #include "context/AppContext.h"
-#include "network/NetworkSections.h"
-#include "params/CustomerSection.h"
 #include "params/ParameterFileCodec.h"
+#include "params/ParameterFileDisk.h"
 #include "params/TargetDisks.h"
 #include "platform/CUtil.h"
 #include "platform/IniFile.h"
@@ -16,26 +14,17 @@
 
 namespace {
 
-constexpr const char* kFileMarkSection = "KRTFileMark";
-constexpr const char* kModelKey = "Model";
-constexpr std::size_t kFileMarkBuffer = 15;
-constexpr int kFileMarkLimit = 15;
-
-using namespace CustomerSection;
-static_assert(kFieldCount == MainParaCore::kCustomerFieldCount);
-
 constexpr const char* kCardFolder = "GSM\\";
-constexpr const char* kLineBreakInValue = "a value holds a line break or a NUL byte";
 constexpr const char* kBackupFolder = "C:\\TavrinoxaBackup";
 
 } // namespace
 
 MainParaCore::MainParaCore(AppContext& context, std::string listEntry, Variant variant)
-    : m_context(context), m_listEntry(std::move(listEntry)), m_variant(variant),
-      m_className(variant == Variant::Plain ? "CKRT_MainParaDlg" : "CKRT_MainParaEncryptDlg")
+    : m_context(context), m_listEntry(std::move(listEntry)), m_model(ModelCatalogue::find(m_listEntry)),
+      m_variant(variant), m_className(variant == Variant::Plain ? "CKRT_MainParaDlg" : "CKRT_MainParaEncryptDlg")
 {
-    if (const ModelDescriptor* model = ModelCatalogue::find(m_listEntry))
-        setTexts(*model);
+    if (m_model)
+        setTexts(*m_model);
 }
 
 void MainParaCore::setTexts(const ModelDescriptor& model)
@@ -46,22 +35,18 @@ void MainParaCore::setTexts(const ModelDescriptor& model)
     m_texts.relativeCardPath = m_texts.folder + m_texts.fileName;
     m_texts.backupFolder = kBackupFolder;
     m_texts.backupPath = m_texts.backupFolder + "\\" + m_texts.fileName;
-    m_texts.temporaryName = std::string(model.listEntry) + "-TMP";
     m_saveTarget = "C:\\" + m_texts.relativeCardPath;
 }
 
 int MainParaCore::Mng_CurModSaveInfoSet()
 {
-    const ModelDescriptor* model = ModelCatalogue::find(m_listEntry);
-    const int mainDialog =
-        m_variant == Variant::Plain ? ModelCatalogue::kPlainMainDialog : ModelCatalogue::kEncryptedMainDialog;
-    if (!model || (m_variant == Variant::Encrypted && model->mainDialog != mainDialog)) {
+    if (!m_model || (m_variant == Variant::Encrypted && !m_model->isEncrypted())) {
         reportUnknownModel("Mng_CurModSaveInfoSet");
         m_closeRequested = true;
         return 0;
     }
-    setTexts(*model);
-    if (model->hasGameCallAudio)
+    setTexts(*m_model);
+    if (m_model->hasGameCallAudio)
         Mng_GameCallAudio(kAudioStage);
     return 1;
 }
@@ -73,49 +58,32 @@ int MainParaCore::Mng_AllPara(int direction, int copy)
         return 0;
     }
     Mng_SyncOtherDisks(kSyncFolders);
-
-    const ModelDescriptor* model = ModelCatalogue::find(m_listEntry);
-    if (!model) {
+    if (!m_model) {
         reportUnknownModel("Mng_AllPara");
         m_closeRequested = true;
         return 0;
     }
 
     const std::string& path = copy == kCardFile ? m_saveTarget : m_texts.backupPath;
-    if (direction == kWrite)
-        m_writeFailure.clear();
-    if (m_variant == Variant::Plain) {
-        IniFile file(m_context.files(), path);
-        if (!transfer(direction, file, *model))
-            return 0;
-        if (direction == kRead)
-            return 1;
-        if (!file.allWritesTaken())
-            return writeFailed(path, kLineBreakInValue);
-        return file.save() ? 1 : writeFailed(path, m_context.files().lastError());
-    }
-
-    // The encoded file's text lives in memory only: a crash or a pulled card
-    // never leaves the camera's passwords in plain text on a disk, and no
-    // text of another file can flow into this one.
     FileSystem& files = m_context.files();
+    // The encoded file's text lives in memory only: a crash or a pulled card
+    // never leaves the camera's passwords in plain text on a disk.
     removeTemporaryPlainFiles(path.substr(0, 3));
     if (direction == kRead) {
-        const std::optional<std::string> text = ParameterFileCodec::DecodeParameterFile(files, path);
-        IniFile file(text.value_or(std::string()));
-        return transfer(direction, file, *model) ? 1 : 0;
+        const std::optional<std::string> text = m_model->isEncrypted()
+                                                    ? ParameterFileCodec::DecodeParameterFile(files, path)
+                                                    : files.readFile(path, IniFile::kMaxFileBytes);
+        ParameterFile::read(*m_model, text.value_or(std::string()), m_context.records(), m_customer);
+        return 1;
     }
-    const std::optional<std::string> text = parameterText();
-    if (!text)
-        return writeFailed(path, kLineBreakInValue);
-    if (const std::size_t length = ParameterFileCodec::reducedLength(*text);
-        length > ParameterFileCodec::kMaxTextBytes)
-        return writeFailed(path, "the parameters take " + std::to_string(length) +
-                                     " bytes, and an encoded parameter file holds at most " +
-                                     std::to_string(ParameterFileCodec::kMaxTextBytes) +
-                                     "; shorten the longest fields (the sending password, the addresses)");
-    CUtil::ClearReadOnlyAttribute(files, path);
-    return ParameterFileCodec::EncodeParameterFile(files, *text, path) ? 1 : writeFailed(path, files.lastError());
+    m_writeFailure.clear();
+    const ParameterFile file = *renderFile();
+    if (file.problem())
+        return writeFailed(path, *file.problem());
+    ParameterFileDisk::WriteFailure failure;
+    return ParameterFileDisk::write(files, file, path, ParameterFileDisk::WriteMode::Merge, failure)
+               ? 1
+               : writeFailed(path, failure.text());
 }
 
 int MainParaCore::writeFailed(const std::string& path, const std::string& reason)
@@ -124,96 +92,34 @@ int MainParaCore::writeFailed(const std::string& path, const std::string& reason
     return 0;
 }
 
-std::optional<std::string> MainParaCore::parameterText()
+std::optional<ParameterFile> MainParaCore::renderFile() const
 {
-    const ModelDescriptor* model = ModelCatalogue::find(m_listEntry);
-    IniFile file(std::string_view{});
-    if (!model || !transfer(kWrite, file, *model) || !file.allWritesTaken())
+    if (!m_model)
         return std::nullopt;
-    return file.bytes();
-}
-
-void MainParaCore::readParameterText(std::string_view text)
-{
-    if (const ModelDescriptor* model = ModelCatalogue::find(m_listEntry)) {
-        IniFile file(text);
-        transfer(kRead, file, *model);
-    }
-}
-
-bool MainParaCore::transfer(int direction, IniFile& file, const ModelDescriptor& model)
-{
-    ParameterRecords& records = m_context.records();
-    const NetworkSectionOptions network{model.hasSmtpSecurity, m_variant == Variant::Encrypted};
-    if (!Mng_FileMark(direction, file, model))
-        return false;
-    if (direction == kRead) {
-        LoadNetworkSections(file, network, records.networkParameters, records.loadedNetworkCopy);
-        if (model.hasFtpSection)
-            LoadFtpSection(file, records.ftpParameters);
-        Mng_CustomerInfoPara(direction, file);
-        CameraSettingsSection::read(file, model, records.cameraSettings);
-        return true;
-    }
-    SaveNetworkSections(file, network, records.networkParameters);
-    if (model.hasFtpSection)
-        SaveFtpSection(file, records.ftpParameters);
-    Mng_CustomerInfoPara(direction, file);
-    Mng_ChkForSaveLatestTimeForSetClock();
-    CameraSettingsSection::write(file, model, records.cameraSettings);
-    return true;
+    return ParameterFile::render(*m_model, m_context.records(), m_customer, m_context.clock().now());
 }
 
 void MainParaCore::removeTemporaryPlainFiles(const std::string& root)
 {
-    if (m_variant != Variant::Encrypted)
+    if (m_variant != Variant::Encrypted || !m_model)
         return;
-    FileSystem& files = m_context.files();
-    for (const std::string& path :
-         {root + m_texts.folder + m_texts.temporaryName, m_texts.backupFolder + "\\" + m_texts.temporaryName}) {
-        if (!files.exists(path))
-            continue;
-        CUtil::ClearReadOnlyAttribute(files, path);
-        files.deleteFile(path);
-    }
-}
-
-int MainParaCore::Mng_FileMark(int direction, IniFile& file, const ModelDescriptor& model)
-{
-    // The mark is checked by IsValidParameterFile; reading has nothing to take.
-    if (direction == kWrite)
-        file.write(kFileMarkSection, kModelKey, model.modelValue);
-    return 1;
-}
-
-int MainParaCore::Mng_CustomerInfoPara(int direction, IniFile& file)
-{
-    for (int i = 0; i < kCustomerFieldCount; ++i) {
-        std::string& field = m_customer[i];
-        if (direction == kRead) {
-            field = file.read(kSection, kKeys[i], "", kLimit + 1);
-            continue;
-        }
-        const std::string text = isPhoneField(i) ? cleanPhoneNumber(field) : field;
-        file.write(kSection, kKeys[i], CUtil::TrimText(text, kLimit));
-    }
-    return 1;
+    ParameterFileDisk::removePlainLeftovers(m_context.files(), *m_model, root + m_texts.folder);
+    ParameterFileDisk::removePlainLeftovers(m_context.files(), *m_model, m_texts.backupFolder + "\\");
 }
 
 int MainParaCore::Mng_AllParaSetDefault()
 {
-    const ModelDescriptor* model = ModelCatalogue::find(m_listEntry);
-    if (!model) {
+    if (!m_model) {
         reportUnknownModel("Mng_AllParaSetDefault");
         return 0;
     }
-    applyCameraDefaults(*model, m_context.records().cameraSettings);
+    applyCameraDefaults(*m_model, m_context.records().cameraSettings);
     return 1;
 }
 
 void MainParaCore::Mng_ChkForSaveLatestTimeForSetClock()
 {
-    if (!ModelCatalogue::find(m_listEntry)) {
+    if (!m_model) {
         reportUnknownModel("Mng_ChkForSaveLatestTimeForSetClock");
         return;
     }
@@ -225,12 +131,10 @@ void MainParaCore::Mng_ChkForSaveLatestTimeForSetClock()
 int MainParaCore::Mng_SyncOtherDisks(int mode)
 {
     switch (mode) {
-    case kSyncGameCallAudio: {
-        const ModelDescriptor* model = ModelCatalogue::find(m_listEntry);
-        if (model && model->hasGameCallAudio && !m_context.records().gameCallAudioPath.empty() && m_audio.place)
+    case kSyncGameCallAudio:
+        if (soundChosen())
             m_audio.place();
         return 1;
-    }
     case kSyncRemoveOthers:
         TargetDisks::removeFromOtherDisks(m_context, *this);
         return 1;
@@ -269,31 +173,62 @@ void MainParaCore::selectSaveTarget(int index)
         m_saveTarget = m_targets.items()[static_cast<std::size_t>(m_targets.selected())];
 }
 
+bool MainParaCore::soundChosen() const
+{
+    return m_model && m_model->hasGameCallAudio && !m_context.records().gameCallAudioPath.empty() && m_audio.place;
+}
+
+SaveFlow MainParaCore::saveFlow(SaveFlow::Order order)
+{
+    SaveFlow::Setup setup;
+    setup.model = m_model;
+    setup.cardPath = m_saveTarget;
+    setup.backupPath = m_texts.backupPath;
+    setup.order = order;
+    setup.placeSound = soundChosen();
+    setup.removeOthers = true;
+    return SaveFlow(m_context.messages(), std::move(setup), [this] { return *renderFile(); });
+}
+
 bool MainParaCore::saveAll()
 {
-    MessageService& messages = m_context.messages();
-    // The plain dialog's question has always been spelled this way.
-    const char* ask = m_variant == Variant::Plain ? "Sava all parameters to \"" : "Save all parameters to \"";
-    if (messages.question(ask + m_saveTarget + "\" ?") != MessageAnswer::Ok)
+    if (!m_model) {
+        if (m_context.messages().question(SaveFlow::question(m_variant == Variant::Encrypted, m_saveTarget)) == MessageAnswer::Ok) {
+            reportUnknownModel("Mng_AllPara");
+            m_closeRequested = true;
+        }
         return false;
-    // The backup copy is a convenience: its own failure is not reported.
-    Mng_AllPara(kWrite, kBackupCopy);
-    if (m_closeRequested)
-        return false;
-    const bool written = Mng_AllPara(kWrite, kCardFile) == 1;
-    if (written)
-        messages.information("OK,All parameters have been saved success !");
-    else if (!m_closeRequested)
-        messages.show({kSaveFailed, MessageTitle::Tips,
-                       MessageIcon::Error, MessageButtons::Ok, m_writeFailure});
-    if (m_closeRequested)
-        return false;
-    Mng_SyncOtherDisks(kSyncGameCallAudio);
-    // The other drives' copies go only once the target holds the new file:
-    // after a failed write they may be the only good copy left.
-    if (written)
-        Mng_SyncOtherDisks(kSyncRemoveOthers);
-    return written;
+    }
+    SaveFlow flow = saveFlow();
+    FileSystem& files = m_context.files();
+    for (;;) {
+        switch (flow.step()) {
+        case SaveFlow::Step::Ask:
+            flow.answered(m_context.messages().question(flow.question()));
+            break;
+        case SaveFlow::Step::WriteBackup:
+        case SaveFlow::Step::WriteCard: {
+            const std::string path = flow.path();
+            removeTemporaryPlainFiles(path.substr(0, 3));
+            ParameterFileDisk::WriteFailure failure;
+            const bool ok = ParameterFileDisk::write(files, flow.file(), path, ParameterFileDisk::WriteMode::Merge,
+                                                     failure);
+            flow.written(ok, failure.text());
+            break;
+        }
+        case SaveFlow::Step::PlaceSound:
+            m_audio.place();
+            flow.done();
+            break;
+        case SaveFlow::Step::RemoveOthers:
+            TargetDisks::removeFromOtherDisks(m_context, *this);
+            flow.done();
+            break;
+        case SaveFlow::Step::Done:
+            m_writeFailure = flow.cardFailure();
+            return flow.cardWritten();
+        }
+    }
 }
 
 void MainParaCore::defaultSetting()
@@ -309,7 +244,7 @@ void MainParaCore::defaultSetting()
 
 bool MainParaCore::receiveEmailTiedToSender() const
 {
-    return m_customer[kReceiveEmail1] ==
+    return m_customer[CustomerSection::kReceiveEmail1] ==
            m_context.records().networkParameters.fields[NetworkParameters::SendEmailAddr];
 }
 
@@ -337,17 +272,7 @@ int MainParaCore::Mng_GameCallAudio(int mode)
 
 int MainParaCore::IsValidParameterFile(std::string_view path) const
 {
-    if (m_texts.modelValue.empty())
-        return 0;
-    std::string stored;
-    if (m_variant == Variant::Plain) {
-        stored = IniFile::readKey(m_context.files(), path, kFileMarkSection, kModelKey, "", kFileMarkBuffer);
-    } else {
-        const auto text = ParameterFileCodec::DecodeParameterFile(m_context.files(), path);
-        stored = IniFile(text.value_or(std::string())).read(kFileMarkSection, kModelKey, "", kFileMarkBuffer);
-    }
-    const std::string mark = CUtil::TrimText(stored, kFileMarkLimit);
-    return mark == m_texts.modelValue ? 1 : 0;
+    return m_model && ParameterFileDisk::check(m_context.files(), *m_model, path).valid() ? 1 : 0;
 }
 
 void MainParaCore::reportUnknownModel(std::string_view operation) const

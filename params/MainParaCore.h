@@ -1,6 +1,9 @@
 #pragma once
 
 #include "models/ModelCatalogue.h"
+#include "params/CustomerSection.h"
+#include "params/ParameterFile.h"
+#include "params/SaveFlow.h"
 #include "params/SaveTargetList.h"
 
 #include <array>
@@ -11,7 +14,6 @@
 
 class AppContext;
 class GameCallAudio;
-class IniFile;
 
 /// The texts a main dialog keeps for its model's parameter file.
 struct ModelFileTexts
@@ -22,7 +24,6 @@ struct ModelFileTexts
     std::string relativeCardPath; // "GSM\TQ270.TXT"
     std::string backupFolder;     // "C:\TavrinoxaBackup"
     std::string backupPath;       // "C:\TavrinoxaBackup\TQ270.TXT"
-    std::string temporaryName;    // "RV731Q-40K-TMP": the plain text another tool or a crash may leave
 };
 
 /// The parameter-file side of a main parameter dialog, without a window:
@@ -67,10 +68,8 @@ public:
         std::function<void()> place;
     };
 
-    using CustomerInfo = std::array<std::string, kCustomerFieldCount>;
+    using CustomerInfo = CustomerSection::CustomerInfo;
 
-    /// What SAVE says of a card file it could not write.
-    static constexpr const char* kSaveFailed = "Save failed ,please check your disk and try again later!";
     /// What the main dialog says when the first receiving address is tied
     /// to the camera's sending address.
     static constexpr const char* kEmailTied =
@@ -79,6 +78,9 @@ public:
     MainParaCore(AppContext& context, std::string listEntry, Variant variant = Variant::Plain);
 
     [[nodiscard]] const std::string& listEntry() const { return m_listEntry; }
+    /// The catalogue's row of the model, looked up once; nullptr for a list
+    /// entry the catalogue does not know.
+    [[nodiscard]] const ModelDescriptor* model() const { return m_model; }
     [[nodiscard]] Variant variant() const { return m_variant; }
     /// "CKRT_MainParaDlg" or "CKRT_MainParaEncryptDlg", as the messages name it.
     [[nodiscard]] const std::string& className() const { return m_className; }
@@ -102,12 +104,20 @@ public:
     /// The user picked an entry: it becomes the save target.
     void selectSaveTarget(int index);
 
-    /// SAVE: asks, writes the backup copy then the card file, reports the card
-    /// write (a failure with its cause as the detail), then places the
-    /// game-call sound (also after a failed card write) and, once the card
-    /// file is written, removes this model's files from the other drives.
-    /// True when the card file was written.
+    /// SAVE, driven through its steps on the drives: asks, writes the
+    /// backup copy then the card file (the same bytes, rendered once),
+    /// reports the card write (a failure with its cause as the detail),
+    /// then places the game-call sound (also after a failed card write)
+    /// and, once the card file is written, removes this model's files from
+    /// the other drives. True when the card file was written.
     bool saveAll();
+    /// The steps of one SAVE to the current target, for a front end that
+    /// carries them out itself.
+    [[nodiscard]] SaveFlow saveFlow(SaveFlow::Order order = SaveFlow::Order::BackupFirst);
+    /// The file a save writes now: the records and the customer fields, the
+    /// clock stamped with the PC's time while the set-clock flag is set.
+    /// Nothing for a model the catalogue does not know.
+    [[nodiscard]] std::optional<ParameterFile> renderFile() const;
     /// "Default Setting": asks, resets the camera settings, reports.
     void defaultSetting();
     /// True when the first receiving address is the camera's sending address.
@@ -139,13 +149,6 @@ public:
     /// Set when an operation failed in a way that closes the main dialog.
     [[nodiscard]] bool closeRequested() const { return m_closeRequested; }
 
-    /// The parameter text the records make for the model, as a save writes
-    /// it (the clock stamped while the set-clock flag is set); nothing when
-    /// a value holds a line break.
-    [[nodiscard]] std::optional<std::string> parameterText();
-    /// Takes a parameter text (of any model of the same layout) into the records.
-    void readParameterText(std::string_view text);
-
     /// Why the last failed write of the parameter file failed ("E:\GSM\TQ270.TXT:
     /// No space left on device"); empty after a good one.
     [[nodiscard]] const std::string& writeFailure() const { return m_writeFailure; }
@@ -155,10 +158,9 @@ public:
     void removeTemporaryPlainFiles(const std::string& root);
 
 private:
-    bool transfer(int direction, IniFile& file, const ModelDescriptor& model);
-    int Mng_FileMark(int direction, IniFile& file, const ModelDescriptor& model);
-    int Mng_CustomerInfoPara(int direction, IniFile& file);
     void setTexts(const ModelDescriptor& model);
+    /// A game-call sound is chosen for a model that plays one, and placing is wired in.
+    [[nodiscard]] bool soundChosen() const;
     /// Records why writing `path` failed; returns 0.
     int writeFailed(const std::string& path, const std::string& reason);
     void reportUnknownModel(std::string_view operation) const;
@@ -166,6 +168,7 @@ private:
 
     AppContext& m_context;
     std::string m_listEntry;
+    const ModelDescriptor* m_model;
     Variant m_variant;
     std::string m_className;
     ModelFileTexts m_texts;

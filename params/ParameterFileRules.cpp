@@ -2,11 +2,10 @@
 
 #include "camera/CameraSettingsSection.h"
 #include "camera/CameraValueRules.h"
-#include "context/AppContext.h"
 #include "network/NetworkSections.h"
 #include "network/NetworkValueRules.h"
 #include "params/CustomerSection.h"
-#include "params/MainParaCore.h"
+#include "params/ParameterFile.h"
 #include "platform/IniDocument.h"
 #include "platform/Text.h"
 
@@ -32,14 +31,7 @@ bool sameName(std::string_view a, std::string_view b)
 /// their order, so the rules follow the writers.
 std::string savedText(const ModelDescriptor& model)
 {
-    RecordingMessageService messages;
-    FixedClock clock({2000, 1, 1, 0, 0, 0});
-    AppContext context(DriveMap{}, RegistryStore(std::string()), messages, clock);
-    const auto variant = model.mainDialog == ModelCatalogue::kEncryptedMainDialog
-                             ? MainParaCore::Variant::Encrypted
-                             : MainParaCore::Variant::Plain;
-    MainParaCore core(context, std::string(model.listEntry), variant);
-    return core.parameterText().value_or(std::string());
+    return ParameterFile::render(model, ParameterRecords{}, {}, LocalDateTime{}).text();
 }
 
 ValueRule customerRule(std::size_t field)
@@ -165,6 +157,14 @@ std::vector<FileProblem> problemsOf(const ModelDescriptor& model, std::string_vi
     for (std::string& problem : CameraValueRules::crossKeyProblems(model, valueOf))
         problems.push_back({CameraSettingsSection::kSection, {}, {}, std::move(problem)});
     return problems;
+}
+
+std::string describe(const FileProblem& problem)
+{
+    std::string text = "[" + problem.section + "] ";
+    if (!problem.key.empty())
+        text += problem.key + (problem.missing ? "" : "=" + problem.value) + ": ";
+    return text + problem.text;
 }
 
 } // namespace ParameterFileRules

@@ -60,4 +60,7 @@ namespace ParameterFileRules {
 /// no dialog would store, and what the dialogs decide over several keys.
 [[nodiscard]] std::vector<FileProblem> problemsOf(const ModelDescriptor& model, std::string_view text);
 
+/// "[Camera Setting] PIR Trigger=9: not one of 0 Low, 1 Normal, 2 High, 3 OFF".
+[[nodiscard]] std::string describe(const FileProblem& problem);
+
 } // namespace ParameterFileRules

@@ -26,7 +26,7 @@ void IniFile::writeVerbatim(std::string_view section, std::string_view key, std:
 {
     if (!m_doc.writeVerbatim(section, key, value))
         m_refused = true;
-    m_written = true;
+    m_writes.push_back({std::string(section), std::string(key), std::string(value), true});
 }
 
 std::string IniFile::read(std::string_view section, std::string_view key, std::string_view defaultValue,
@@ -39,7 +39,17 @@ void IniFile::write(std::string_view section, std::string_view key, std::string_
 {
     if (!m_doc.write(section, key, value))
         m_refused = true;
-    m_written = true;
+    m_writes.push_back({std::string(section), std::string(key), std::string(value), false});
+}
+
+void IniFile::apply(const std::vector<IniWrite>& writes)
+{
+    for (const IniWrite& w : writes) {
+        if (w.verbatim)
+            writeVerbatim(w.section, w.key, w.value);
+        else
+            write(w.section, w.key, w.value);
+    }
 }
 
 bool IniFile::save()
@@ -48,7 +58,7 @@ bool IniFile::save()
     // the save and not others is not what the user saved.
     if (m_refused)
         return false;
-    if (!m_written)
+    if (m_writes.empty())
         return true;
     if (!m_fs || !m_fs->canReplace(m_path))
         return false;

@@ -5,8 +5,19 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class FileSystem;
+
+/// One key write of a batch, as given: replayed on another file it changes
+/// that file as it changed this one.
+struct IniWrite
+{
+    std::string section;
+    std::string key;
+    std::string value;
+    bool verbatim = false;
+};
 
 /// A parameter file opened for a batch of reads and writes: loaded once,
 /// changed in memory, and replaced on disk in one step by save().
@@ -30,6 +41,10 @@ public:
     [[nodiscard]] std::string readVerbatim(std::string_view section, std::string_view key,
                                            std::size_t bufferSize) const;
     void writeVerbatim(std::string_view section, std::string_view key, std::string_view value);
+    /// Every write of the batch, in order.
+    [[nodiscard]] const std::vector<IniWrite>& writes() const { return m_writes; }
+    /// Writes each of `writes` in order.
+    void apply(const std::vector<IniWrite>& writes);
     /// The text as the writes left it.
     [[nodiscard]] std::string bytes() const { return m_doc.bytes(); }
     /// False when a write was refused (a line break or NUL in a name or value).
@@ -58,6 +73,6 @@ private:
     std::string m_path;
     std::string m_original;
     IniDocument m_doc;
-    bool m_written = false;
+    std::vector<IniWrite> m_writes;
     bool m_refused = false;
 };

@@ -63,7 +63,7 @@ WebSession::WebSession(std::string listEntry, val ask)
     drives.set('C', kDriveC.string());
     drives.set('E', kCard.string());
     m_context = std::make_unique<AppContext>(drives, RegistryStore("/krt/registry"), m_messages, m_clock);
-    const auto variant = m_model && m_model->mainDialog == ModelCatalogue::kEncryptedMainDialog
+    const auto variant = m_model && m_model->isEncrypted()
                              ? MainParaCore::Variant::Encrypted
                              : MainParaCore::Variant::Plain;
     m_core = std::make_unique<MainParaCore>(*m_context, listEntry, variant);
@@ -545,7 +545,7 @@ void WebSession::cardWriteFailed(std::string cause)
     for (const Message& m : shown)
         m_messages.show(m);
     m_messages.show(
-        {MainParaCore::kSaveFailed, MessageTitle::Tips, MessageIcon::Error, MessageButtons::Ok, std::move(cause)});
+        {SaveFlow::kSaveFailed, MessageTitle::Tips, MessageIcon::Error, MessageButtons::Ok, std::move(cause)});
 }
 
 val WebSession::soundFile(val samples)

@@ -35,7 +35,7 @@ std::pair<std::string, std::string> firstSave(const ModelDescriptor& model)
     AppContext context(drives.map(), RegistryStore((drives.base() / "registry").string()), messages, clock);
     std::unique_ptr<CKRT_MainParaDlg> dialog;
     const std::string entry(model.listEntry);
-    if (model.mainDialog == ModelCatalogue::kEncryptedMainDialog)
+    if (model.isEncrypted())
         dialog = std::make_unique<CKRT_MainParaEncryptDlg>(context, entry);
     else
         dialog = std::make_unique<CKRT_MainParaDlg>(context, entry);

@@ -72,7 +72,7 @@ TEST(ModelCatalogueTest, RowsThatDifferFromTheRule)
         ASSERT_NE(m, nullptr) << r.entry;
         EXPECT_EQ(m->modelValue, r.modelValue) << r.entry;
         EXPECT_EQ(m->fileName, r.fileName) << r.entry;
-        EXPECT_EQ(m->mainDialog, r.mainDialog) << r.entry;
+        EXPECT_EQ(static_cast<int>(m->mainDialog), r.mainDialog) << r.entry;
         EXPECT_EQ(m->cameraDialog, r.cameraDialog) << r.entry;
         EXPECT_EQ(m->cameraLayout, r.layout) << r.entry;
         EXPECT_EQ(m->hasCameraName, r.cameraName) << r.entry;
@@ -89,7 +89,7 @@ TEST(ModelCatalogueTest, GroupsCountAsTabled)
     int ftp = 0, encrypted = 0, noSmtp = 0, audio = 0, dialog158 = 0, dialog204 = 0, dialog143 = 0;
     for (const ModelDescriptor& m : ModelCatalogue::all()) {
         ftp += m.hasFtpSection;
-        encrypted += m.mainDialog == ModelCatalogue::kEncryptedMainDialog;
+        encrypted += m.isEncrypted();
         noSmtp += !m.hasSmtpSecurity;
         audio += m.hasGameCallAudio;
         dialog158 += m.cameraDialog == 158;

@@ -236,9 +236,10 @@ TEST_F(EncryptedFileTest, TheLongestFieldsStillFit)
         for (std::size_t key = 0; key < kCameraKeyCount; ++key)
             records.cameraSettings.setValue(static_cast<CameraKey>(key), -2147483647 - 1);
         records.cameraSettings.setCameraName(std::string(20, 'k'));
-        const auto text = c.parameterText();
-        ASSERT_TRUE(text.has_value());
-        EXPECT_LE(reducedLength(*text), kMaxTextBytes) << model;
+        const auto file = c.renderFile();
+        ASSERT_TRUE(file.has_value());
+        EXPECT_FALSE(file->problem()) << model;
+        EXPECT_LE(reducedLength(file->text()), kMaxTextBytes) << model;
         messages.clear();
         c.saveAll();
         EXPECT_EQ(messages.texts().back(), "OK,All parameters have been saved success !") << model;

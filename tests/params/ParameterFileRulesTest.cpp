@@ -1,9 +1,8 @@
 #include "params/ParameterFileRules.h"
 
 #include "camera/CameraDefaults.h"
-#include "context/AppContext.h"
 #include "network/OperatorDatabase.h"
-#include "params/MainParaCore.h"
+#include "params/ParameterFile.h"
 #include "platform/IniDocument.h"
 
 #include <gtest/gtest.h>
@@ -14,16 +13,10 @@ namespace {
 /// network settings given.
 std::string defaultsText(const ModelDescriptor& model, const NetworkParameters& network = {})
 {
-    RecordingMessageService messages;
-    FixedClock clock({2025, 6, 1, 8, 30, 0});
-    AppContext context(DriveMap{}, RegistryStore(std::string()), messages, clock);
-    MainParaCore core(context, std::string(model.listEntry),
-                      model.mainDialog == ModelCatalogue::kEncryptedMainDialog
-                          ? MainParaCore::Variant::Encrypted
-                          : MainParaCore::Variant::Plain);
-    applyCameraDefaults(model, context.records().cameraSettings);
-    context.records().networkParameters = network;
-    return core.parameterText().value();
+    ParameterRecords records;
+    applyCameraDefaults(model, records.cameraSettings);
+    records.networkParameters = network;
+    return ParameterFile::render(model, records, {}, {2025, 6, 1, 8, 30, 0}).text();
 }
 
 std::vector<std::string> texts(const std::vector<FileProblem>& problems)

@@ -50,7 +50,7 @@ int main(int argc, char** argv)
         drives.set('E', card.string());
         RecordingMessageService messages;
         AppContext context(drives, RegistryStore((work / "registry").string()), messages, clock);
-        const auto variant = model.mainDialog == ModelCatalogue::kEncryptedMainDialog ? MainParaCore::Variant::Encrypted
+        const auto variant = model.isEncrypted() ? MainParaCore::Variant::Encrypted
                                                                                        : MainParaCore::Variant::Plain;
         MainParaCore core(context, entry, variant);
         if (!core.Mng_CurModSaveInfoSet()) {

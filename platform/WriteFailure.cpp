@@ -1,11 +1,9 @@
-#include "cli/WriteFailure.h"
+#include "platform/WriteFailure.h"
 
 #include "platform/FileSystem.h"
 
 #include <filesystem>
 #include <string>
-
-namespace cli {
 
 namespace {
 
@@ -45,4 +43,3 @@ std::string folderFailureCause(const FileSystem& files, const std::string& path)
     return lastCause(files);
 }
 
-} // namespace cli
