@@ -43,10 +43,6 @@ std::string readNormalised(const IniFile& file, const char* section, const char*
     return CUtil::TrimText(file.read(section, key, "", static_cast<std::size_t>(limit) + 1), limit);
 }
 
-bool isVerbatim(std::size_t field, const NetworkSectionOptions& options)
-{
-    return options.verbatimSendEmailPassword && field == NetworkParameters::SendEmailPassword;
-}
 
 } // namespace
 
@@ -70,7 +66,7 @@ bool LoadNetworkSections(const IniFile& file, const NetworkSectionOptions& optio
 {
     for (std::size_t i = 0; i < kNetworkKeys.size(); ++i) {
         const NetworkFieldKey& k = kNetworkKeys[i];
-        current.fields[i] = isVerbatim(i, options)
+        current.fields[i] = isVerbatimField(i, options)
                                 ? file.readVerbatim(k.section, k.key, static_cast<std::size_t>(k.limit) + 1)
                                 : readNormalised(file, k.section, k.key, k.limit);
         loadedCopy.fields[i] = current.fields[i];
@@ -82,11 +78,16 @@ bool LoadNetworkSections(const IniFile& file, const NetworkSectionOptions& optio
     return true;
 }
 
+bool isVerbatimField(std::size_t field, const NetworkSectionOptions& options)
+{
+    return options.verbatimSendEmailPassword && field == NetworkParameters::SendEmailPassword;
+}
+
 void SaveNetworkSections(IniFile& file, const NetworkSectionOptions& options, const NetworkParameters& params)
 {
     for (std::size_t i = 0; i < kNetworkKeys.size(); ++i) {
         const NetworkFieldKey& k = kNetworkKeys[i];
-        if (isVerbatim(i, options))
+        if (isVerbatimField(i, options))
             file.writeVerbatim(k.section, k.key, params.fields[i]);
         else
             file.write(k.section, k.key, CUtil::TrimText(params.fields[i], k.limit));

@@ -32,6 +32,9 @@ struct NetworkFieldKey
 /// The four fields of `FtpParameters`, in file order.
 [[nodiscard]] const NetworkFieldKey& ftpFieldKey(std::size_t field);
 
+/// The field is written and read exactly as held, without trimming or cuts.
+[[nodiscard]] bool isVerbatimField(std::size_t field, const NetworkSectionOptions& options);
+
 /// Reads "Via WAP Settings" and "Via Internet Settings" into both records;
 /// a missing key gives an empty field. Reading cannot fail.
 bool LoadNetworkSections(const IniFile& file, const NetworkSectionOptions& options,

@@ -272,7 +272,14 @@ int MainParaCore::Mng_GameCallAudio(int mode)
 
 int MainParaCore::IsValidParameterFile(std::string_view path) const
 {
-    return m_model && ParameterFileDisk::check(m_context.files(), *m_model, path).valid() ? 1 : 0;
+    return checkFile(path).valid() ? 1 : 0;
+}
+
+FileCheck MainParaCore::checkFile(std::string_view path) const
+{
+    if (!m_model)
+        return {};
+    return ParameterFileDisk::check(m_context.files(), *m_model, path);
 }
 
 void MainParaCore::reportUnknownModel(std::string_view operation) const

@@ -2,6 +2,7 @@
 
 #include "models/ModelCatalogue.h"
 #include "params/CustomerSection.h"
+#include "params/OpenOutcome.h"
 #include "params/ParameterFile.h"
 #include "params/SaveFlow.h"
 #include "params/SaveTargetList.h"
@@ -99,6 +100,11 @@ public:
     /// Fills the save-target list, chooses the target and loads the card
     /// file, else the backup copy, else the defaults.
     void Mng_SearchDisks();
+    /// What the last disk search found and loaded, and what it deleted and why.
+    [[nodiscard]] const OpenOutcome& openOutcome() const { return m_openOutcome; }
+    void setOpenOutcome(OpenOutcome outcome) { m_openOutcome = std::move(outcome); }
+    /// What the file at `path` is for this model.
+    [[nodiscard]] FileCheck checkFile(std::string_view path) const;
     /// Brings the save-target list up to date with the drives; true when it changed.
     bool refreshSaveTargets();
     /// The user picked an entry: it becomes the save target.
@@ -174,6 +180,7 @@ private:
     ModelFileTexts m_texts;
     std::string m_saveTarget;
     SaveTargetList m_targets;
+    OpenOutcome m_openOutcome;
     GameCallAudioHooks m_audio;
     CustomerInfo m_customer;
     bool m_closeRequested = false;

@@ -19,6 +19,17 @@ NetworkSectionOptions networkOptions(const ModelDescriptor& model)
     return {model.hasSmtpSecurity, model.isEncrypted()};
 }
 
+/// A value the file would keep only the first bytes of.
+void noteCut(std::vector<FileProblem>& cuts, std::string_view section, std::string_view key,
+             const std::string& given, int limit)
+{
+    const std::string kept = CUtil::TrimText(given, limit);
+    if (kept != CUtil::TrimText(given, -1))
+        cuts.push_back({std::string(section), std::string(key), given,
+                        "longer than " + std::to_string(limit) + " bytes, so the file would keep only \"" + kept +
+                            "\""});
+}
+
 bool startsWithByteOrderMark(std::string_view bytes)
 {
     return bytes.starts_with("\xEF\xBB\xBF") || bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF");
@@ -68,6 +79,20 @@ ParameterFile ParameterFile::render(const ModelDescriptor& model, const Paramete
     CameraSettingsSection::write(file, model, camera);
 
     ParameterFile out;
+    const NetworkSectionOptions network = networkOptions(model);
+    for (std::size_t i = 0; i < NetworkParameters::FieldCount; ++i) {
+        const NetworkFieldKey& k = networkFieldKey(i);
+        if (!isVerbatimField(i, network))
+            noteCut(out.m_cuts, k.section, k.key, records.networkParameters.fields[i], k.limit);
+    }
+    if (model.hasSmtpSecurity)
+        noteCut(out.m_cuts, smtpSecurityKey().section, smtpSecurityKey().key, records.networkParameters.smtpSecurity,
+                smtpSecurityKey().limit);
+    for (std::size_t i = 0; model.hasFtpSection && i < FtpParameters::FieldCount; ++i)
+        noteCut(out.m_cuts, ftpFieldKey(i).section, ftpFieldKey(i).key, records.ftpParameters.fields[i],
+                ftpFieldKey(i).limit);
+    for (std::size_t i = 0; i < kFieldCount; ++i)
+        noteCut(out.m_cuts, kSection, kKeys[i], isPhoneField(i) ? cleanPhoneNumber(customer[i]) : customer[i], kLimit);
     out.m_model = &model;
     out.m_writes = file.writes();
     out.m_text = file.bytes();

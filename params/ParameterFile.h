@@ -3,6 +3,7 @@
 #include "context/ParameterRecords.h"
 #include "models/ModelCatalogue.h"
 #include "params/CustomerSection.h"
+#include "params/ParameterFileRules.h"
 #include "platform/Clock.h"
 #include "platform/IniFile.h"
 
@@ -61,6 +62,11 @@ public:
     /// text is too long for the encoded file. Nothing when it can.
     [[nodiscard]] const std::optional<std::string>& problem() const { return m_problem; }
 
+    /// The values the file keeps only the first bytes of, as the dialogs'
+    /// length limits would have kept them: a front end whose fields take
+    /// any length refuses these rather than cut them silently.
+    [[nodiscard]] const std::vector<FileProblem>& cuts() const { return m_cuts; }
+
     /// The bytes of a new file: the text, or its encoding for a ".BIN" model.
     [[nodiscard]] std::string bytes() const;
     /// The bytes the file gets where `existing` stood: a plain file keeps
@@ -82,4 +88,5 @@ private:
     std::vector<IniWrite> m_writes;
     std::string m_text;
     std::optional<std::string> m_problem;
+    std::vector<FileProblem> m_cuts;
 };

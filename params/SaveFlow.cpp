@@ -44,8 +44,11 @@ SaveFlow::Step SaveFlow::answered(MessageAnswer answer)
 void SaveFlow::render()
 {
     m_file = m_render();
-    if (m_setup.checkValues && !m_file->problem())
-        m_problems = ParameterFileRules::problemsOf(m_file->model(), m_file->text());
+    if (m_setup.checkValues && !m_file->problem()) {
+        m_problems = m_file->cuts();
+        for (FileProblem& problem : ParameterFileRules::problemsOf(m_file->model(), m_file->text()))
+            m_problems.push_back(std::move(problem));
+    }
 }
 
 SaveFlow::Step SaveFlow::firstWrite()

@@ -63,13 +63,19 @@ void search(AppContext& context, MainParaCore& core)
         }
     }
 
+    OpenOutcome outcome;
     if (found) {
         list.selectText(core.saveTarget());
         core.Mng_AllPara(MainParaCore::kRead, MainParaCore::kCardFile);
+        outcome.source = OpenOutcome::Source::CardFile;
+        outcome.path = core.saveTarget();
+        core.setOpenOutcome(std::move(outcome));
         return;
     }
     if (lastUsable < 0) {
         core.Mng_AllParaSetDefault();
+        outcome.noDrive = true;
+        core.setOpenOutcome(std::move(outcome));
         messages.error("No disk is valid !");
         return;
     }
@@ -79,8 +85,11 @@ void search(AppContext& context, MainParaCore& core)
     files.createDirectory(root + core.fileTexts().folder);
     const std::string path = cardPath(core, root);
     if (files.exists(path)) {
+        OpenOutcome::Refused refused{path, core.checkFile(path)};
         CUtil::ClearReadOnlyAttribute(files, path);
-        if (!files.deleteFile(path))
+        refused.deleted = files.deleteFile(path);
+        outcome.refused.push_back(std::move(refused));
+        if (!outcome.refused.back().deleted)
             messages.warning("Can't delete invalid file \"" + path + " \",\nPlease delete it manually!");
     }
     core.setSaveTarget(path);
@@ -89,16 +98,24 @@ void search(AppContext& context, MainParaCore& core)
     if (files.isDirectory(texts.backupFolder)) {
         if (core.IsValidParameterFile(texts.backupPath)) {
             core.Mng_AllPara(MainParaCore::kRead, MainParaCore::kBackupCopy);
+            outcome.source = OpenOutcome::Source::BackupCopy;
+            outcome.path = texts.backupPath;
         } else {
             core.Mng_AllParaSetDefault();
             // The backup's read-only mark is respected: it may be the user's.
-            if (files.exists(texts.backupPath) && !files.deleteFile(texts.backupPath))
-                messages.warning("Can't delete invalid back-up file,\nPlease delete it manually!");
+            if (files.exists(texts.backupPath)) {
+                OpenOutcome::Refused refused{texts.backupPath, core.checkFile(texts.backupPath)};
+                refused.deleted = files.deleteFile(texts.backupPath);
+                outcome.refused.push_back(std::move(refused));
+                if (!outcome.refused.back().deleted)
+                    messages.warning("Can't delete invalid back-up file,\nPlease delete it manually!");
+            }
         }
     } else {
         files.createDirectory(texts.backupFolder);
         core.Mng_AllParaSetDefault();
     }
+    core.setOpenOutcome(std::move(outcome));
 }
 
 bool refresh(AppContext& context, MainParaCore& core)
