@@ -1,5 +1,10 @@
 #include "CliFixture.h"
+#include "TickingClock.h"
 
+#include "context/AppContext.h"
+#include "network/NetworkSections.h"
+#include "network/OperatorDatabase.h"
+#include "params/MainParaCore.h"
 #include "params/ParameterFileCodec.h"
 #include "platform/FileSystem.h"
 #include "platform/IniDocument.h"
@@ -250,6 +255,67 @@ TEST_F(CliWriteTest, AProfileOfTheSameLayoutIsTheStart)
     ASSERT_EQ(run({"write", "TQ270", first.string(), "--yes", "--set", "Camera Setting/Language=14"}), 0);
     EXPECT_EQ(run({"write", "RV720Q-40K", card("third").string(), "--from", (first / "GSM").string()}), 1);
     EXPECT_NE(err.str().find("Language=14: not one of 0 English"), std::string::npos) << err.str();
+}
+
+// The clock moves on between the card and the backup copy; both hold the
+// time the card was stamped with.
+TEST_F(CliWriteTest, CardAndBackupHoldTheSameBytesUnderAMovingClock)
+{
+    const TickingClock ticking({2026, 3, 4, 5, 6, 0});
+    for (const char* file : {"TQ270.TXT", "RV731Q-33K.BIN"}) {
+        const std::string model = fs::path(file).stem().string();
+        const fs::path root = card(model);
+        out.str({});
+        err.str({});
+        ASSERT_EQ(runCli({"write", model, root.string()}, out, err, ticking), 0) << err.str();
+        EXPECT_EQ(TestDrives::readText(root / "GSM" / file), TestDrives::readText(backup(file))) << model;
+    }
+}
+
+// Settings that are not the defaults (contacts, an operator's preset,
+// camera values) give the same file from krt-cli as from the main dialog's
+// SAVE.
+TEST_F(CliWriteTest, WriteGivesTheBytesTheDesktopSaveGives)
+{
+    const OperatorDatabase& operators = OperatorDatabase::instance();
+    const int country = operators.findCountry(operators.countryNames().front());
+    const OperatorDatabase::Preset& preset =
+        *operators.findPreset(country, operators.operatorNames(country).front());
+
+    for (const char* entry : {"TQ270", "RV731Q-40K"}) {
+        SCOPED_TRACE(entry);
+        const ModelDescriptor& model = *ModelCatalogue::find(entry);
+        std::vector<std::string> args{"write", entry, card(std::string("cli-") + entry).string(),
+                                      "--phone", "+49 170 5550123", "--phone", "0170-2",
+                                      "--email", "ranger@example.org", "--set", "Camera Setting/PIR Trigger=2",
+                                      "--set", "Camera Setting/Language=4"};
+
+        // The desktop: the main dialog's core opened on an empty card.
+        TestDrives desktop;
+        desktop.addDrive('C');
+        desktop.addDrive('E');
+        RecordingMessageService messages;
+        AppContext context(desktop.map(), RegistryStore((desktop.base() / "registry").string()), messages, clock);
+        MainParaCore core(context, entry,
+                          model.isEncrypted() ? MainParaCore::Variant::Encrypted : MainParaCore::Variant::Plain);
+        ASSERT_EQ(core.Mng_CurModSaveInfoSet(), 1);
+        core.Mng_SearchDisks();
+        ParameterRecords& records = context.records();
+        for (std::size_t field = 0; field < NetworkParameters::FieldCount; ++field) {
+            records.networkParameters.fields[field] = std::string(preset[field]);
+            if (!preset[field].empty())
+                args.insert(args.end(), {"--set", std::string(networkFieldKey(field).section) + "/" +
+                                                      networkFieldKey(field).key + "=" + std::string(preset[field])});
+        }
+        core.customerInfo() = {"+49 170 5550123", "0170-2", "", "", "ranger@example.org", "", "", ""};
+        records.cameraSettings.setValue(CameraKey::PirTrigger, 2);
+        records.cameraSettings.setValue(CameraKey::Language, 4);
+        ASSERT_TRUE(core.saveAll()) << messages.texts().back();
+
+        ASSERT_EQ(run(args), 0) << err.str();
+        EXPECT_EQ(TestDrives::readText(drives.base() / (std::string("cli-") + entry) / "GSM" / model.fileName.data()),
+                  TestDrives::readText(desktop.native('E', "GSM/" + std::string(model.fileName))));
+    }
 }
 
 } // namespace
