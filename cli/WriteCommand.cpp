@@ -157,7 +157,7 @@ int run(const Options& options, const Environment& environment, std::ostream& ou
     records.cameraSettings.setSetClock(!std::holds_alternative<LocalDateTime>(clock));
 
     // What every card gets, checked as check does before any card is touched.
-    const std::vector<FileProblem> problems = ParameterFileRules::problemsOf(*model, core.renderFile()->text());
+    const std::vector<FileProblem> problems = SaveFlow::problemsOf(*core.renderFile());
     if (!problems.empty()) {
         for (const FileProblem& problem : problems)
             err << "krt-cli: " << problemText(problem) << "\n";

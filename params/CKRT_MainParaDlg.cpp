@@ -135,7 +135,7 @@ CKRT_MainParaDlg::~CKRT_MainParaDlg() = default;
 
 bool CKRT_MainParaDlg::initialise()
 {
-    if (const ModelDescriptor* model = ModelCatalogue::find(m_core.listEntry()))
+    if (const ModelDescriptor* model = m_core.model())
         m_ui->phone1Label->setText(toQt(std::string(model->firstPhoneLabel)));
     if (m_core.variant() == MainParaCore::Variant::Encrypted)
         debugOut("===========当前型号是：" + m_core.listEntry() + "=================");
@@ -281,7 +281,7 @@ void CKRT_MainParaDlg::defaultSetting()
 
 int CKRT_MainParaDlg::Mng_JumpToCertainMod()
 {
-    const ModelDescriptor* model = ModelCatalogue::find(m_core.listEntry());
+    const ModelDescriptor* model = m_core.model();
     if (!model) {
         m_context.messages().error("Error In " + m_core.className() + "::Mng_JumpToCertainMod() !");
         QDialog::reject();
@@ -324,7 +324,7 @@ void CKRT_MainParaDlg::showOperatorLists()
 
 bool CKRT_MainParaDlg::modelHasSmtpSecurity() const
 {
-    const ModelDescriptor* model = ModelCatalogue::find(m_core.listEntry());
+    const ModelDescriptor* model = m_core.model();
     return model && model->hasSmtpSecurity;
 }
 

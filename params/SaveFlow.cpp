@@ -41,14 +41,19 @@ SaveFlow::Step SaveFlow::answered(MessageAnswer answer)
     return m_step;
 }
 
+std::vector<FileProblem> SaveFlow::problemsOf(const ParameterFile& file)
+{
+    std::vector<FileProblem> problems = file.cuts();
+    for (FileProblem& problem : ParameterFileRules::problemsOf(file.model(), file.text()))
+        problems.push_back(std::move(problem));
+    return problems;
+}
+
 void SaveFlow::render()
 {
     m_file = m_render();
-    if (m_setup.checkValues && !m_file->problem()) {
-        m_problems = m_file->cuts();
-        for (FileProblem& problem : ParameterFileRules::problemsOf(m_file->model(), m_file->text()))
-            m_problems.push_back(std::move(problem));
-    }
+    if (m_setup.checkValues && !m_file->problem())
+        m_problems = problemsOf(*m_file);
 }
 
 SaveFlow::Step SaveFlow::firstWrite()

@@ -63,6 +63,10 @@ public:
     /// What a save refused for its values says; the problems are the detail.
     static constexpr const char* kRefused = "Nothing was saved: these values are not ones the camera takes.";
 
+    /// What keeps a file from being written where values are checked: the
+    /// values it would cut, then what the file rules find in its text.
+    [[nodiscard]] static std::vector<FileProblem> problemsOf(const ParameterFile& file);
+
     /// `render` makes the file once the question is answered, so the clock
     /// is stamped when the user said yes.
     SaveFlow(MessageService& messages, Setup setup, std::function<ParameterFile()> render);

@@ -21,11 +21,6 @@ MessageAnswer WebMessageService::show(const Message& message)
         m_pending.push_back(message);
         return MessageAnswer::Ok;
     }
-    if (m_answer) {
-        const MessageAnswer answer = *m_answer;
-        m_answer.reset();
-        return answer;
-    }
     const bool ok = m_ask(message.text, message.title, std::string(messageIconName(message.icon))).as<bool>();
     return ok ? MessageAnswer::Ok : MessageAnswer::Cancel;
 }

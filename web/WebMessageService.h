@@ -4,7 +4,6 @@
 
 #include <emscripten/val.h>
 
-#include <optional>
 #include <vector>
 
 /// "error", "warning", "information" or "question", as the page styles them.
@@ -20,14 +19,10 @@ public:
 
     MessageAnswer show(const Message& message) override;
 
-    /// The next question is answered so without asking: the user's click
-    /// that started the flow was the answer.
-    void answerNextQuestion(MessageAnswer answer) { m_answer = answer; }
     /// The messages shown since the last take, oldest first.
     [[nodiscard]] std::vector<Message> take();
 
 private:
     emscripten::val m_ask;
-    std::optional<MessageAnswer> m_answer;
     std::vector<Message> m_pending;
 };

@@ -6,23 +6,13 @@
 #include "network/SmtpProviders.h"
 #include "web/WebValues.h"
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <optional>
-#include <sys/stat.h>
 #include <vector>
 
 using emscripten::val;
 using namespace WebValues;
 
 namespace {
-
-namespace fs = std::filesystem;
-
-// The memory drives: the PC's C: (the backup folder) and the card.
-const fs::path kDriveC = "/krt/C";
-const fs::path kCard = "/krt/E";
 
 // The network dialog's fields in its own order (the record's field order).
 constexpr std::array<int, NetworkParameters::FieldCount> kNetworkControls{1011, 1015, 1018, 1016, 1013, 1012, 1024,
@@ -51,21 +41,10 @@ int ipPart(const std::string& text)
 WebSession::WebSession(std::string listEntry, val ask)
     : m_model(ModelCatalogue::find(listEntry)), m_messages(std::move(ask)), m_placement(m_messages)
 {
-    // Emscripten starts with a umask that takes every permission from a new
-    // file, which the file layer would take for a read-only mark; a page
-    // has no user's umask to keep, so the usual one stands.
-    ::umask(022);
-    std::error_code ec;
-    fs::remove_all("/krt", ec);
-    fs::create_directories(kDriveC);
-    fs::create_directories(kCard);
-    DriveMap drives;
-    drives.set('C', kDriveC.string());
-    drives.set('E', kCard.string());
-    m_context = std::make_unique<AppContext>(drives, RegistryStore("/krt/registry"), m_messages, m_clock);
-    const auto variant = m_model && m_model->isEncrypted()
-                             ? MainParaCore::Variant::Encrypted
-                             : MainParaCore::Variant::Plain;
+    // The page reaches the card itself: the core gets no drives.
+    m_context = std::make_unique<AppContext>(DriveMap{}, RegistryStore(std::string()), m_messages, m_clock);
+    const auto variant = m_model && m_model->isEncrypted() ? MainParaCore::Variant::Encrypted
+                                                            : MainParaCore::Variant::Plain;
     m_core = std::make_unique<MainParaCore>(*m_context, listEntry, variant);
     ParameterRecords& records = m_context->records();
     m_operators = std::make_unique<OperatorSelection>(
@@ -75,8 +54,6 @@ WebSession::WebSession(std::string listEntry, val ask)
     // "Others......" opens the network dialog in its user-defined mode: here
     // the fields below the lists, which every later SAVE confirms.
     m_operators->setUserDefinedDialog([] { return true; });
-    // The sound is converted in the page; the save flow only says it is due.
-    m_core->setGameCallAudioHooks({{}, {}, [this] { m_placeSound = true; }});
 }
 
 std::string WebSession::fileName() const
@@ -91,18 +68,30 @@ std::string WebSession::cardPath() const
 
 void WebSession::open(val cardFile)
 {
-    if (!m_core->Mng_CurModSaveInfoSet())
+    if (!m_core->Mng_CurModSaveInfoSet() || !m_model)
         return;
-    if (!cardFile.isUndefined() && !cardFile.isNull()) {
-        const std::string data = cardFile.as<std::string>();
-        fs::create_directories(kCard / "GSM");
-        std::ofstream(kCard / "GSM" / fileName(), std::ios::binary) << data;
-    }
+    std::optional<std::string> card;
+    if (!cardFile.isUndefined() && !cardFile.isNull())
+        card = cardFile.as<std::string>();
     m_operators->Mng_OperatorSelection(OperatorSelection::kFill);
-    m_core->Mng_SearchDisks();
+    m_open = OpenOutcome::fromBytes(*m_model, cardPath(), card, std::nullopt, m_context->records(),
+                                    m_core->customerInfo());
+    useCard(cardFile);
     m_emailTied = m_core->receiveEmailTiedToSender();
     loadNetworkForm();
     newCameraForm();
+}
+
+void WebSession::useCard(val cardFile)
+{
+    // A valid file stays under the save's keys, as the main dialog writes
+    // over it; anything else is replaced whole.
+    m_cardBase.clear();
+    if (!m_model || cardFile.isUndefined() || cardFile.isNull())
+        return;
+    std::optional<std::string> bytes = cardFile.as<std::string>();
+    if (ParameterFile::check(*m_model, bytes).valid())
+        m_cardBase = std::move(*bytes);
 }
 
 void WebSession::newCameraForm()
@@ -485,7 +474,9 @@ void WebSession::defaultSetting()
 val WebSession::save()
 {
     val out = val::object();
-    out.set("ok", false);
+    out.set("step", std::string("done"));
+    if (!m_model)
+        return out;
     // What the dialogs' OK buttons refuse keeps the save from starting.
     if (m_network.edited) {
         NetworkDialogRules::SendingFields typed{m_network.typed[NetworkParameters::SendEmailServer],
@@ -503,7 +494,7 @@ val WebSession::save()
             return out;
         }
     }
-    if (m_network.ftpEdited && m_model && m_model->hasFtpSection) {
+    if (m_network.ftpEdited && m_model->hasFtpSection) {
         if (const auto field = NetworkDialogRules::firstEmptyFtpField(m_network.ftp)) {
             m_messages.warning(NetworkDialogRules::kFtpIncomplete);
             out.set("focus", kFtpControls[*field]);
@@ -520,32 +511,81 @@ val WebSession::save()
     }
     if (m_camera && m_camera->edited())
         m_camera->store(records.cameraSettings, records.gameCallAudioPath);
-
-    // The click on "Save to card" answered the save question.
-    m_messages.answerNextQuestion(MessageAnswer::Ok);
-    m_placeSound = false;
-    const bool ok = m_core->saveAll();
-    out.set("ok", ok);
-    if (const auto card = readFile(kCard / "GSM" / fileName()); ok && card)
-        out.set("card", bytes(*card));
-    if (const auto backup = readFile(kDriveC / "TavrinoxaBackup" / fileName()))
-        out.set("backup", bytes(*backup));
-    out.set("placeSound", m_placeSound);
     // The record is what the page shows again, as the dialog keeps showing
     // what the user left.
     loadNetworkForm();
+
+    // The card's file and the backup copy, which the page offers as a download.
+    SaveFlow::Setup setup;
+    setup.model = m_model;
+    setup.cardPath = cardPath();
+    setup.backupPath = fileName();
+    // Fields here take any text: what no dialog would store is refused, not written.
+    setup.checkValues = true;
+    setup.placeSound = m_model->hasGameCallAudio && !records.gameCallAudioPath.empty();
+    m_flow.emplace(m_messages, std::move(setup), [this] { return *m_core->renderFile(); });
+    return step();
+}
+
+val WebSession::step()
+{
+    val out = val::object();
+    const SaveFlow::Step now = m_flow ? m_flow->step() : SaveFlow::Step::Done;
+    switch (now) {
+    case SaveFlow::Step::Ask:
+        out.set("step", std::string("ask"));
+        out.set("question", m_flow->question());
+        break;
+    case SaveFlow::Step::WriteBackup:
+    case SaveFlow::Step::WriteCard:
+        out.set("step", std::string(now == SaveFlow::Step::WriteCard ? "writeCard" : "writeBackup"));
+        out.set("bytes", bytes(m_flow->file().bytesOver(m_cardBase)));
+        break;
+    case SaveFlow::Step::PlaceSound:
+        out.set("step", std::string("placeSound"));
+        break;
+    case SaveFlow::Step::RemoveOthers:
+        // The page reaches one card only.
+        m_flow->done();
+        return step();
+    case SaveFlow::Step::Done:
+        out.set("step", std::string("done"));
+        out.set("written", m_flow && m_flow->cardWritten());
+        break;
+    }
     return out;
 }
 
-void WebSession::cardWriteFailed(std::string cause)
+val WebSession::answer(bool ok)
 {
-    // The core's report said the card file was written; the real card said no.
-    std::vector<Message> shown = m_messages.take();
-    std::erase_if(shown, [](const Message& m) { return m.icon == MessageIcon::Information; });
-    for (const Message& m : shown)
-        m_messages.show(m);
-    m_messages.show(
-        {SaveFlow::kSaveFailed, MessageTitle::Tips, MessageIcon::Error, MessageButtons::Ok, std::move(cause)});
+    if (m_flow)
+        m_flow->answered(ok ? MessageAnswer::Ok : MessageAnswer::Cancel);
+    return step();
+}
+
+val WebSession::written(bool ok, std::string cause)
+{
+    if (m_flow) {
+        // What the card holds now is what the next save writes over.
+        if (ok && m_flow->step() == SaveFlow::Step::WriteCard)
+            m_cardBase = m_flow->file().bytesOver(m_cardBase);
+        m_flow->written(ok, cause);
+    }
+    return step();
+}
+
+val WebSession::downloaded()
+{
+    if (m_flow)
+        m_flow->downloaded();
+    return step();
+}
+
+val WebSession::stepDone()
+{
+    if (m_flow)
+        m_flow->done();
+    return step();
 }
 
 val WebSession::soundFile(val samples)

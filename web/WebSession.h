@@ -5,6 +5,8 @@
 #include "context/AppContext.h"
 #include "network/OperatorSelection.h"
 #include "params/MainParaCore.h"
+#include "params/OpenOutcome.h"
+#include "params/SaveFlow.h"
 #include "platform/Clock.h"
 #include "web/WebMessageService.h"
 
@@ -12,6 +14,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 
 /// One model's main dialog in the browser. The core's own flows run over
@@ -33,6 +36,9 @@ public:
     /// Loads as the main dialog opens: the card's file (its bytes, or
     /// undefined when the card has none) if valid, else the defaults.
     void open(emscripten::val cardFile);
+    /// The card chosen only now, to save onto: its file's bytes (or
+    /// undefined), which a save writes over without loading them.
+    void useCard(emscripten::val cardFile);
 
     /// Everything the page shows, with the messages since the last call.
     [[nodiscard]] emscripten::val state();
@@ -66,11 +72,18 @@ public:
     void tick();
     void defaultSetting();
 
-    /// SAVE over the memory drives: {ok, card, backup, placeSound, focus}.
-    /// Nothing is written when the fields hold what the dialogs refuse.
+    /// SAVE: its first step, {step: "ask" | "writeBackup" | "writeCard" |
+    /// "placeSound" | "done", question, bytes, written}; {step: "done",
+    /// focus} when the fields hold what the dialogs refuse.
     [[nodiscard]] emscripten::val save();
-    /// The page could not write the card file the core produced.
-    void cardWriteFailed(std::string cause);
+    /// The answer to the question; the next step.
+    [[nodiscard]] emscripten::val answer(bool ok);
+    /// How the write step went; the next step.
+    [[nodiscard]] emscripten::val written(bool ok, std::string cause);
+    /// The card's file was offered as a download instead; the next step.
+    [[nodiscard]] emscripten::val downloaded();
+    /// The sound step was carried out; the next step.
+    [[nodiscard]] emscripten::val stepDone();
 
     // The game-call sound, converted by the page (GameCallPlacement's steps).
     /// Where the sound goes and what may stand in its way, relative to the card's root.
@@ -100,6 +113,7 @@ private:
     void newCameraForm();
     void refreshTiedEmail();
     [[nodiscard]] bool sendingServerTyped() const;
+    [[nodiscard]] emscripten::val step();
 
     const ModelDescriptor* m_model;
     SystemClock m_clock;
@@ -110,7 +124,10 @@ private:
     std::unique_ptr<CameraDialogForm> m_camera;
     GameCallPlacement m_placement;
     NetworkForm m_network;
+    OpenOutcome m_open;
+    /// The card's valid file as it stands, which a save writes over.
+    std::string m_cardBase;
+    std::optional<SaveFlow> m_flow;
     bool m_emailTied = false;
     bool m_emailFocusGuard = true;
-    bool m_placeSound = false;
 };

@@ -1,7 +1,5 @@
 #include "web/WebValues.h"
 
-#include <fstream>
-#include <iterator>
 
 using emscripten::val;
 
@@ -24,14 +22,6 @@ val bytes(const std::string& data)
 {
     return val::global("Uint8Array")
         .new_(emscripten::typed_memory_view(data.size(), reinterpret_cast<const unsigned char*>(data.data())));
-}
-
-std::optional<std::string> readFile(const std::filesystem::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return std::nullopt;
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 std::string label(const char* layoutName, int ctrlId)

@@ -5,8 +5,6 @@
 
 #include <emscripten/val.h>
 
-#include <filesystem>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,8 +15,6 @@ namespace WebValues {
 
 [[nodiscard]] emscripten::val array(const std::vector<std::string>& items);
 [[nodiscard]] emscripten::val bytes(const std::string& data);
-/// A file of the in-memory drives, or nothing.
-[[nodiscard]] std::optional<std::string> readFile(const std::filesystem::path& path);
 
 /// The layout of a dialog by its name ("CKRT_MainParaDlg").
 [[nodiscard]] const DialogLayout& layout(const char* name);

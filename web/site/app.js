@@ -468,34 +468,75 @@ async function saveToCard() {
   }
 }
 
+/// The card to save onto when none was opened: asked for now, and its file
+/// kept under the new one's keys (it is not loaded). False when the user
+/// cancelled the choice.
+async function chooseCardForSave() {
+  if (root || (!card.canOpenFolders() && !useOpfs))
+    return true;
+  const chosen = await card.chooseCard(useOpfs);
+  if (!chosen)
+    return false;
+  root = chosen;
+  session.useCard(await card.readFile(root, state.cardPath));
+  $('card-line').textContent = cardLine();
+  return true;
+}
+
+// The core's save, step by step: it asks, the page answers; it hands the
+// bytes, the page writes them and says how it went. "Saved" comes from the
+// core only once the card's write returned.
 async function saveAndPlace() {
   clearMessages();
   $('status').textContent = '';
   const begun = performance.now();
-  const result = session.save();
-  if (result.focus !== undefined) {
-    refresh();
-    const target = controlFor(result.focus);
-    target?.focus();
+  try {
+    if (!await chooseCardForSave())
+      return;
+  } catch (error) {
+    showMessages([{icon: 'error', text: 'The card could not be opened.', detail: String(error)}]);
     return;
   }
-  if (result.ok && result.card) {
-    if (root) {
-      try {
-        await card.writeFile(root, state.cardPath, result.card);
-      } catch (error) {
-        session.cardWriteFailed(`${error.name}: ${error.message}`);
-      }
-    } else {
-      offerDownload(result.card, state.fileName, `Download ${state.fileName}`, 'card-download');
+  let step = session.save();
+  if (step.focus !== undefined) {
+    refresh();
+    controlFor(step.focus)?.focus();
+    return;
+  }
+  while (step.step !== 'done') {
+    switch (step.step) {
+      case 'ask':
+        step = session.answer(ask(step.question));
+        break;
+      case 'writeBackup':
+        offerBackup(step.bytes);
+        step = session.written(true, '');
+        break;
+      case 'writeCard':
+        if (root) {
+          try {
+            await card.writeFile(root, state.cardPath, step.bytes);
+            step = session.written(true, '');
+          } catch (error) {
+            step = session.written(false, `${error.name}: ${error.message}`);
+          }
+        } else {
+          offerDownload(step.bytes, state.fileName, `Download ${state.fileName}`, 'card-download');
+          step = session.downloaded();
+        }
+        document.body.dataset.saveMs = String(Math.round(performance.now() - begun));
+        break;
+      case 'placeSound':
+        refresh();
+        if (soundFileChosen)
+          await placeSound(soundFileChosen);
+        step = session.stepDone();
+        break;
+      default:
+        step = {step: 'done'};
     }
   }
-  if (result.backup)
-    offerBackup(result.backup);
-  document.body.dataset.saveMs = String(Math.round(performance.now() - begun));
   refresh();
-  if (result.placeSound && soundFileChosen)
-    await placeSound(soundFileChosen);
 }
 
 function controlFor(ctrlId) {

@@ -158,7 +158,7 @@ test('a sound (MP3, WAV) gives the camera\'s WAV with the canonical header and t
     await addAudio(page, file);
     page.questions.length = 0;
     await save(page);
-    assert.deepEqual(page.questions, [
+    assert.deepEqual(page.questions, ['Sava all parameters to "GSM\\TQ270.TXT" ?',
       'You must rename the existed "IMAG0001.JPG" and "VIDE0001.AVI" if you want to save the audio file ,continue ?']);
     assert.deepEqual(await cardNames(page, 'DCIM/100KRTIM'),
       ['ADUI0001.WAV', 'IMAG0001_RenameForSaveAudioFile.JPG']);
@@ -184,7 +184,7 @@ test('a sound (MP3, WAV) gives the camera\'s WAV with the canonical header and t
   await setCard(page, {'DCIM/100KRTIM/VIDE0001.AVI': Buffer.from('video')});
   assert.deepEqual(page.errors, []);
   await page.close();
-  const pageNo = await openPage(browser, site, {answers: [false]});
+  const pageNo = await openPage(browser, site, {answers: [true, false]});
   await pageNo.bringToFront();
   await chooseModel(pageNo, 'TQ270');
   await openCard(pageNo);
@@ -214,7 +214,8 @@ test('without folder access the card file is opened with a file chooser and save
   await chooser.accept([desktop]);
   const phone2 = await byLabel(page, 'Phone Number 2 :', 'textbox');
   await page.waitForFunction((e) => e.value === '+491705550123', {}, phone2);
-  await save(page);
+  // Nothing reached a card: it is said as a download, never as saved.
+  assert.equal(await save(page), 'TQ270.TXT downloaded: copy it to the card as GSM\\TQ270.TXT');
   const downloaded = await page.evaluate(async () => {
     const link = document.getElementById('card-download');
     return {name: link.download, bytes: [...new Uint8Array(await (await fetch(link.href)).arrayBuffer())]};
@@ -246,6 +247,80 @@ test('the page fits a 1366x768 screen and a 390 px phone, every control labelled
     }
     await page.close();
   }
+});
+
+test('a save says "saved" only once the card holds the file, and never for a card write that failed', async () => {
+  const page = await openPage(browser, site);
+  // Something other than a file stands where the card's file goes.
+  await setCard(page, {'GSM/TQ270.TXT/x': Buffer.from('in the way')});
+  await chooseModel(page, 'TQ270');
+  await openCard(page);
+  page.questions.length = 0;
+  const status = await save(page);
+  assert.deepEqual(page.questions, ['Sava all parameters to "GSM\\TQ270.TXT" ?'], 'the core\'s question, asked of the user');
+  assert.notEqual(status, 'OK,All parameters have been saved success !');
+  const alerts = await page.evaluate(() => document.querySelector('[role="alert"]').textContent);
+  assert.match(alerts, /Save failed ,please check your disk and try again later! \(GSM\\TQ270\.TXT: \w+Error: /);
+
+  // Cancelled at the question: nothing is written and nothing is said.
+  const pageNo = await openPage(browser, site, {answers: [false]});
+  await setCard(pageNo, {});
+  await chooseModel(pageNo, 'TQ355');
+  await openCard(pageNo);
+  assert.equal(await save(pageNo), '');
+  assert.deepEqual(await cardNames(pageNo, ''), []);
+  assert.deepEqual([...page.errors, ...pageNo.errors], []);
+  await page.close();
+  await pageNo.close();
+});
+
+test('"Save to card" with no card open asks for the card first, and says nothing when none is chosen', async () => {
+  const page = await browser.newPage();
+  page.errors = [];
+  page.on('pageerror', (error) => page.errors.push(String(error)));
+  page.on('dialog', (dialog) => dialog.accept());
+  // The user closes the folder picker.
+  await page.evaluateOnNewDocument(() => {
+    window.showDirectoryPicker = async () => { throw new DOMException('closed', 'AbortError'); };
+  });
+  await page.goto(site.url);
+  await page.waitForSelector('body[data-ready="true"]');
+  await chooseModel(page, 'TQ270');
+  assert.equal(await save(page), '');
+  assert.equal(await page.evaluate(() => document.getElementById('card-download')), null, 'no download offered');
+  assert.deepEqual(page.errors, []);
+  await page.close();
+
+  // With a card to choose, the save goes onto it.
+  const opfs = await openPage(browser, site);
+  await setCard(opfs, {});
+  await chooseModel(opfs, 'TQ355');
+  assert.equal(await save(opfs), 'OK,All parameters have been saved success !');
+  assert.deepEqual(await cardNames(opfs, 'GSM'), ['TQ355.TXT']);
+  await opfs.close();
+});
+
+test('values no dialog would store are refused with the file rules\' words, and the card keeps its file', async () => {
+  const page = await openPage(browser, site);
+  const desktop = await readFile(path.join(expectedDir, 'edited', 'TQ270.TXT'));
+  await setCard(page, {'GSM/TQ270.TXT': desktop});
+  await chooseModel(page, 'TQ270');
+  await openCard(page);
+  // A sending account whole but for a port of letters.
+  for (const [name, text] of [['sendServerEdit', 'smtp.example.org'], ['sendPasswordEdit', 'secret'],
+    ['sendPortEdit', 'abc']]) {
+    const input = await page.$(`input[name="${name}"]`);
+    await input.click({clickCount: 3});
+    await input.type(text);
+    await input.press('Tab');
+  }
+  await save(page);
+  const alerts = await page.evaluate(() => document.querySelector('[role="alert"]').textContent);
+  assert.match(alerts, /Nothing was saved: these values are not ones the camera takes\. \(\[Via Internet Settings\] SendEmailPort=abc: /);
+  assert.deepEqual(await cardFile(page, 'GSM/TQ270.TXT'), desktop, 'the card file is unchanged');
+  assert.equal(await page.evaluate(() => document.getElementById('backup-download')), null, 'no backup offered');
+  assert.deepEqual(page.errors, []);
+  await page.close();
 });
 
 test('the page reloads and works with the network off', async () => {
