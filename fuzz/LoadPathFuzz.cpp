@@ -157,13 +157,17 @@ public:
     }
 
     // The tool writes the card file and the backup copy, and makes their
-    // folders; anything else on the drives is a write that went astray.
+    // folders, and keeps a copy of a card file it deletes as no file of the
+    // model; anything else on the drives is a write that went astray.
     void checkNothingElseWritten()
     {
         const std::set<std::string> allowed{
-            "C", "C/TavrinoxaBackup", "C/TavrinoxaBackup/" + m_fileName, "E", "E/GSM", "E/GSM/" + m_fileName};
+            "C", "C/TavrinoxaBackup", "C/TavrinoxaBackup/" + m_fileName, "E", "E/GSM", "E/GSM/" + m_fileName,
+            "C/TavrinoxaBackup/Replaced"};
+        const std::string replaced = "C/TavrinoxaBackup/Replaced/";
         for (const std::string& entry : entriesOf(m_drives.base(), true)) {
-            if (!allowed.contains(entry))
+            const bool keptCopy = entry.starts_with(replaced) && entry.ends_with(" " + m_fileName);
+            if (!allowed.contains(entry) && !keptCopy)
                 fail("a file the tool should not write: " + shown(entry));
         }
     }

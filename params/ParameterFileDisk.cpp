@@ -6,6 +6,8 @@
 #include "platform/IniFile.h"
 #include "platform/WriteFailure.h"
 
+#include <cstdio>
+
 namespace ParameterFileDisk {
 
 namespace {
@@ -59,6 +61,35 @@ bool write(FileSystem& files, const ParameterFile& file, const std::string& path
     if (!ok)
         failure = {{}, writeFailureCause(files, path)};
     return ok;
+}
+
+std::string keepReplaced(FileSystem& files, const std::string& path, const LocalDateTime& now, std::string& cause)
+{
+    const std::optional<std::string> bytes = files.readFile(path);
+    if (!bytes) {
+        cause = "it cannot be read";
+        return {};
+    }
+    const std::string parent = folderOf(kReplacedFolder);
+    for (const std::string& folder : {parent, std::string(kReplacedFolder)}) {
+        if (!files.isDirectory(folder) && !files.createDirectory(folder)) {
+            cause = "the folder " + folder + " could not be made: " + folderFailureCause(files, folder);
+            return {};
+        }
+    }
+    char stamp[32];
+    std::snprintf(stamp, sizeof stamp, "%04d-%02d-%02d %02d%02d%02d", now.year, now.month, now.day, now.hour,
+                  now.minute, now.second);
+    const std::string name = path.substr(path.find_last_of('\\') + 1);
+    std::string copy = std::string(kReplacedFolder) + "\\" + stamp + " " + name;
+    // Two files of one name replaced within a second keep both.
+    for (int n = 2; files.exists(copy); ++n)
+        copy = std::string(kReplacedFolder) + "\\" + stamp + " (" + std::to_string(n) + ") " + name;
+    if (!files.writeFile(copy, *bytes)) {
+        cause = writeFailureCause(files, copy);
+        return {};
+    }
+    return copy;
 }
 
 void removePlainLeftovers(FileSystem& files, const ModelDescriptor& model, const std::string& folder)

@@ -40,6 +40,16 @@ struct WriteFailure
 bool write(FileSystem& files, const ParameterFile& file, const std::string& path, WriteMode mode,
            WriteFailure& failure);
 
+/// Where a file that opening deletes is kept first, byte for byte, under
+/// the time and its name ("2026-12-13 061800 TQ270.TXT"): a file the camera
+/// must not meet may still be the user's.
+inline constexpr const char* kReplacedFolder = "C:\\TavrinoxaBackup\\Replaced";
+
+/// Copies the file at `path` into the replaced-files folder; the copy's
+/// path, or empty with why in `cause`.
+[[nodiscard]] std::string keepReplaced(FileSystem& files, const std::string& path, const LocalDateTime& now,
+                                       std::string& cause);
+
 /// Deletes the plain text an encoded file's older tools, or a crash, left
 /// beside it in `folder` ("E:\GSM\"): the camera's passwords in the clear.
 void removePlainLeftovers(FileSystem& files, const ModelDescriptor& model, const std::string& folder);

@@ -2,11 +2,42 @@
 
 #include "context/AppContext.h"
 #include "params/MainParaCore.h"
+#include "params/ParameterFileDisk.h"
 #include "platform/CUtil.h"
+#include "platform/Debug.h"
 
 namespace TargetDisks {
 
 namespace {
+
+/// Deletes a file at the model's place that is not the model's, once a copy
+/// of it is kept on the PC: it may be the user's only copy of settings a
+/// camera cannot read (another editor's byte-order mark, say). Without a
+/// copy, the file stays.
+bool deleteKeepingACopy(AppContext& context, const std::string& path, std::string& why)
+{
+    FileSystem& files = context.files();
+    // A FIFO or a device holds nothing to keep.
+    if (!files.isFile(path)) {
+        if (files.deleteFile(path))
+            return true;
+        why = files.lastError();
+        return false;
+    }
+    std::string cause;
+    const std::string copy = ParameterFileDisk::keepReplaced(files, path, context.clock().now(), cause);
+    if (copy.empty()) {
+        why = "no copy could be kept on the PC: " + cause;
+        debugOut("not deleted: " + path + ": " + why);
+        return false;
+    }
+    debugOut("kept " + path + " as " + copy + " before deleting it");
+    if (!files.deleteFile(path)) {
+        why = files.lastError();
+        return false;
+    }
+    return true;
+}
 
 bool usable(const AppContext& context, const std::string& root)
 {
@@ -87,10 +118,12 @@ void search(AppContext& context, MainParaCore& core)
     if (files.exists(path)) {
         OpenOutcome::Refused refused{path, core.checkFile(path)};
         CUtil::ClearReadOnlyAttribute(files, path);
-        refused.deleted = files.deleteFile(path);
+        std::string why;
+        refused.deleted = deleteKeepingACopy(context, path, why);
         outcome.refused.push_back(std::move(refused));
         if (!outcome.refused.back().deleted)
-            messages.warning("Can't delete invalid file \"" + path + " \",\nPlease delete it manually!");
+            messages.show({"Can't delete invalid file \"" + path + " \",\nPlease delete it manually!",
+                           MessageTitle::Tips, MessageIcon::Warning, MessageButtons::Ok, why});
     }
     core.setSaveTarget(path);
 
@@ -105,10 +138,15 @@ void search(AppContext& context, MainParaCore& core)
             // The backup's read-only mark is respected: it may be the user's.
             if (files.exists(texts.backupPath)) {
                 OpenOutcome::Refused refused{texts.backupPath, core.checkFile(texts.backupPath)};
-                refused.deleted = files.deleteFile(texts.backupPath);
+                std::string why;
+                refused.deleted = files.canReplace(texts.backupPath) &&
+                                  deleteKeepingACopy(context, texts.backupPath, why);
+                if (why.empty())
+                    why = files.lastError();
                 outcome.refused.push_back(std::move(refused));
                 if (!outcome.refused.back().deleted)
-                    messages.warning("Can't delete invalid back-up file,\nPlease delete it manually!");
+                    messages.show({"Can't delete invalid back-up file,\nPlease delete it manually!",
+                                   MessageTitle::Tips, MessageIcon::Warning, MessageButtons::Ok, why});
             }
         }
     } else {

@@ -1,6 +1,7 @@
 #include "TestDrives.h"
 #include "context/AppContext.h"
 #include "params/MainParaCore.h"
+#include "params/OpenOutcome.h"
 #include "params/TargetDisks.h"
 
 #include <gtest/gtest.h>
@@ -324,6 +325,60 @@ TEST_F(TargetDisksTest, CardFilesThatAreNoParameterFiles)
         EXPECT_EQ(has('E', "GSM/TQ270.TXT"), c.loaded) << c.what << ": an invalid card file is deleted";
         fs::remove_all(drives.native('E', "GSM"));
     }
+}
+
+// A file the camera must not meet is deleted, but it may hold the user's
+// settings (saved by an editor with a byte-order mark, say): a copy of it
+// stays on the PC first.
+TEST_F(TargetDisksTest, DeletedFilesAreKeptOnThePcFirst)
+{
+    withDrives("CE");
+    const std::string card = "\xEF\xBB\xBF" + parameterFile("TQ270", "123");
+    const std::string backup = parameterFile("tq270", "456");
+    put('E', "GSM/TQ270.TXT", card);
+    put('C', "TavrinoxaBackup/TQ270.TXT", backup);
+    open("TQ270");
+    EXPECT_FALSE(has('E', "GSM/TQ270.TXT"));
+    EXPECT_FALSE(has('C', "TavrinoxaBackup/TQ270.TXT"));
+    EXPECT_EQ(TestDrives::readText(drives.native('C', "TavrinoxaBackup/Replaced/2025-06-01 083000 TQ270.TXT")), card);
+    EXPECT_EQ(TestDrives::readText(drives.native('C', "TavrinoxaBackup/Replaced/2025-06-01 083000 (2) TQ270.TXT")),
+              backup);
+    EXPECT_TRUE(messages.texts().empty());
+
+    // The copies are never read back as the backup copy.
+    open("TQ270");
+    EXPECT_EQ(core->openOutcome().source, OpenOutcome::Source::Defaults);
+}
+
+TEST_F(TargetDisksTest, AFileThatCannotBeKeptIsNotDeleted)
+{
+    withDrives("E");
+    // C: stands for a folder that is not there: no copy can be kept.
+    drives.addDrive('C', false);
+    context.emplace(drives.map(), RegistryStore((drives.base() / "registry").string()), messages, clock);
+    put('E', "GSM/TQ270.TXT", parameterFile("TQ355", "123"));
+    open("TQ270");
+    EXPECT_TRUE(has('E', "GSM/TQ270.TXT"));
+    ASSERT_EQ(messages.shown().size(), 1u);
+    EXPECT_EQ(messages.shown()[0].text, "Can't delete invalid file \"E:\\GSM\\TQ270.TXT \",\nPlease delete it manually!");
+    EXPECT_NE(messages.shown()[0].detail.find("no copy could be kept on the PC"), std::string::npos);
+}
+
+// The card's folder is made by the card's own write, whatever C: is.
+TEST_F(TargetDisksTest, AnUnusableCDoesNotKeepAFreshCardFromBeingSaved)
+{
+    withDrives("E");
+    drives.addDrive('C', false);
+    context.emplace(drives.map(), RegistryStore((drives.base() / "registry").string()), messages, clock);
+    MainParaCore& c = open("TQ270");
+    fs::remove_all(drives.native('E', "GSM"));
+    messages.clear();
+    EXPECT_TRUE(c.saveAll());
+    EXPECT_TRUE(has('E', "GSM/TQ270.TXT"));
+    ASSERT_EQ(messages.texts().back(), "OK,All parameters have been saved success !");
+    EXPECT_NE(messages.shown().back().detail.find("The backup copy was not written: C:\\TavrinoxaBackup\\TQ270.TXT"),
+              std::string::npos)
+        << messages.shown().back().detail;
 }
 
 TEST_F(TargetDisksTest, AFifoAtTheCardPathDoesNotHangTheSearch)
