@@ -9,8 +9,25 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <sys/stat.h>
 
 namespace {
+
+std::vector<std::string> systemVolumes()
+{
+    std::ifstream in("/proc/self/mountinfo");
+    std::stringstream text;
+    text << in.rdbuf();
+    return DriveMap::removableMountPoints(text.str());
+}
+
+std::optional<std::uint64_t> systemDevice(const std::string& folder)
+{
+    struct stat st{};
+    if (::stat(folder.c_str(), &st) != 0)
+        return std::nullopt;
+    return static_cast<std::uint64_t>(st.st_dev);
+}
 
 // mountinfo escapes blanks, tabs, newlines and backslashes as \ooo.
 std::string unescapeMountField(std::string_view field)
@@ -184,9 +201,14 @@ void DriveMap::rescan(const std::vector<std::string>& volumes)
     if (!m_automatic)
         return;
     const size_t firstVolume = static_cast<size_t>(slot('D'));
+    const auto device = m_watch.device ? m_watch.device : systemDevice;
     for (size_t i = firstVolume; i < m_roots.size(); ++i) {
-        if (std::find(volumes.begin(), volumes.end(), m_roots[i]) == volumes.end())
+        // A volume still listed, but on another device now, is another card.
+        if (std::find(volumes.begin(), volumes.end(), m_roots[i]) == volumes.end() ||
+            (m_devices[i] && device(m_roots[i]) != m_devices[i])) {
             m_roots[i].clear();
+            m_devices[i].reset();
+        }
     }
     for (const std::string& volume : volumes) {
         if (std::find(m_roots.begin() + static_cast<std::ptrdiff_t>(firstVolume), m_roots.end(), volume) !=
@@ -197,6 +219,7 @@ void DriveMap::rescan(const std::vector<std::string>& volumes)
         if (free == m_roots.end())
             break;
         *free = volume;
+        m_devices[static_cast<size_t>(free - m_roots.begin())] = device(volume);
     }
 }
 
@@ -204,10 +227,25 @@ void DriveMap::rescanSystem()
 {
     if (!m_automatic)
         return;
-    std::ifstream in("/proc/self/mountinfo");
-    std::stringstream text;
-    text << in.rdbuf();
-    rescan(removableMountPoints(text.str()));
+    rescan(m_watch.volumes ? m_watch.volumes() : systemVolumes());
+}
+
+void DriveMap::setVolumeWatch(VolumeWatch watch)
+{
+    m_watch = std::move(watch);
+}
+
+std::optional<std::string> DriveMap::volumeGone(char letter) const
+{
+    const int i = slot(letter);
+    if (i < 0 || !m_devices[static_cast<size_t>(i)])
+        return std::nullopt;
+    const std::string& root = m_roots[static_cast<size_t>(i)];
+    const auto device = m_watch.device ? m_watch.device(root) : systemDevice(root);
+    if (device == m_devices[static_cast<size_t>(i)])
+        return std::nullopt;
+    return "the card is no longer there: " + std::string(1, static_cast<char>(std::toupper(letter))) +
+           ": stood for the volume mounted at " + root;
 }
 
 DriveMap DriveMap::fromEnvironment()

@@ -3,6 +3,8 @@
 #include "platform/VolumeProbe.h"
 
 #include <array>
+#include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,6 +18,14 @@ class DriveMap
 public:
     static constexpr char kFirstLetter = 'C';
     static constexpr char kLastLetter = 'Z';
+
+    /// How the automatic map sees the system: the volumes that can be a
+    /// card, and the device a folder lies on. Tests put in their own.
+    struct VolumeWatch
+    {
+        std::function<std::vector<std::string>()> volumes;
+        std::function<std::optional<std::uint64_t>(const std::string& folder)> device;
+    };
 
     DriveMap() = default;
 
@@ -57,6 +67,15 @@ public:
     void rescan(const std::vector<std::string>& volumes);
     /// rescan() with the volumes mounted now.
     void rescanSystem();
+    /// Replaces the system's view for rescanSystem() and the device checks.
+    void setVolumeWatch(VolumeWatch watch);
+
+    /// A letter found as a mounted volume stands for that volume only: when
+    /// its folder no longer lies on the device seen when the letter was
+    /// given (the card was pulled, the mount point left empty on the PC's
+    /// own disk, another card mounted there), why; nothing while it does,
+    /// and for letters mapped by hand or to the PC's folder.
+    [[nodiscard]] std::optional<std::string> volumeGone(char letter) const;
 
     [[nodiscard]] std::optional<std::string> nativeRoot(char letter) const;
 
@@ -73,6 +92,9 @@ private:
     static int slot(char letter);
 
     std::array<std::string, kLastLetter - kFirstLetter + 1> m_roots;
+    /// The device of each volume's folder when it got its letter.
+    std::array<std::optional<std::uint64_t>, kLastLetter - kFirstLetter + 1> m_devices;
+    VolumeWatch m_watch;
     bool m_automatic = false;
     std::vector<std::string> m_problems;
 };

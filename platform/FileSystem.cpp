@@ -185,6 +185,14 @@ bool FileSystem::failWithErrno() const
 std::optional<std::string> FileSystem::nativeOrFail(std::string_view path) const
 {
     auto native = nativePath(path);
+    // Nothing is written through a letter whose card has gone: the folder
+    // left behind is the PC's own disk.
+    if (native && hasDriveLetter(path)) {
+        if (const auto gone = m_drives.volumeGone(path[0])) {
+            fail(*gone);
+            return std::nullopt;
+        }
+    }
     if (native)
         return native;
     if (hasDriveLetter(path) && !m_drives.nativeRoot(path[0]))

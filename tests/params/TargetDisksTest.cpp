@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <sys/stat.h>
 
@@ -379,6 +380,43 @@ TEST_F(TargetDisksTest, AnUnusableCDoesNotKeepAFreshCardFromBeingSaved)
     EXPECT_NE(messages.shown().back().detail.find("The backup copy was not written: C:\\TavrinoxaBackup\\TQ270.TXT"),
               std::string::npos)
         << messages.shown().back().detail;
+}
+
+// Two cards found as mounted volumes, each with a valid file; the one the
+// file is loaded from is pulled before SAVE, its mount point left behind
+// as an empty folder on the PC's disk. Nothing may be written there, and
+// the other card keeps its file.
+TEST_F(TargetDisksTest, ACardPulledBeforeSaveGetsNothingAndCostsTheOtherCardNothing)
+{
+    const fs::path c = drives.addDrive('C');
+    const fs::path first = drives.base() / "media/CAM1";
+    const fs::path second = drives.base() / "media/CAM2";
+    std::map<std::string, std::uint64_t> devices{{first.string(), 1}, {second.string(), 2}};
+    DriveMap map = DriveMap::automatic(c.string(), {});
+    map.setVolumeWatch({[&] { return std::vector<std::string>{first.string(), second.string()}; },
+                        [&](const std::string& folder) -> std::optional<std::uint64_t> {
+                            return devices.contains(folder) ? std::optional(devices[folder]) : std::nullopt;
+                        }});
+    map.rescanSystem();
+    TestDrives::writeText(first / "GSM/TQ270.TXT", parameterFile("TQ270", "111"));
+    TestDrives::writeText(second / "GSM/TQ270.TXT", parameterFile("TQ270", "222"));
+    context.emplace(map, RegistryStore((drives.base() / "registry").string()), messages, clock);
+
+    MainParaCore& core = open("TQ270");
+    ASSERT_EQ(core.saveTarget(), "E:\\GSM\\TQ270.TXT");
+    ASSERT_EQ(phone(), "222");
+    // Pulled: the folder now lies on the PC's own disk.
+    devices[second.string()] = 7;
+    fs::remove_all(second / "GSM");
+    messages.clear();
+    EXPECT_FALSE(core.saveAll());
+    ASSERT_EQ(messages.texts().back(), "Save failed ,please check your disk and try again later!");
+    EXPECT_NE(messages.shown().back().detail.find("the card is no longer there: E: stood for the volume mounted at"),
+              std::string::npos)
+        << messages.shown().back().detail;
+    EXPECT_FALSE(fs::exists(second / "GSM")) << "nothing written into the empty mount point";
+    EXPECT_EQ(TestDrives::readText(first / "GSM/TQ270.TXT"), parameterFile("TQ270", "111"))
+        << "the other card keeps its file";
 }
 
 TEST_F(TargetDisksTest, AFifoAtTheCardPathDoesNotHangTheSearch)
