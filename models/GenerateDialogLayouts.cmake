@@ -1,4 +1,4 @@
-cmake_minimum_required(VERSION 3.25)
+cmake_minimum_required(VERSION 3.20)
 
 # Reads the dialogs' layouts and writes, for each, the widgets it holds in
 # document order (kind, object name, control id, text, enclosing group box)

@@ -1,6 +1,7 @@
 // The web page in a real browser (Debian's chromium, headless), with the
 // origin's private file system as the card (?card=opfs). The card files the
-// desktop flow writes come from the native build's krt_web_expected.
+// page must write are the kept ones (tests/data/cards) the desktop flow and
+// krt-cli are held to.
 import {test, before, after} from 'node:test';
 import assert from 'node:assert/strict';
 import {execFileSync} from 'node:child_process';

@@ -11,7 +11,8 @@ import puppeteer from 'puppeteer-core';
 const here = path.dirname(fileURLToPath(import.meta.url));
 export const repo = path.resolve(here, '..', '..');
 export const siteDir = process.env.KRT_SITE_DIR || path.join(repo, 'build-web', 'site');
-export const expectedDir = process.env.KRT_EXPECTED_DIR || path.join(repo, 'build', 'web-expected');
+// The card files every front end is held to (tests/data/cards).
+export const expectedDir = path.join(repo, 'tests', 'data', 'cards');
 
 const types = {
   '.html': 'text/html; charset=utf-8',

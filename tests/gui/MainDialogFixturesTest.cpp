@@ -1,5 +1,5 @@
+#include "CardFixtures.h"
 #include "TestDrives.h"
-#include "cli/CliApp.h"
 #include "context/AppContext.h"
 #include "models/ModelCatalogue.h"
 #include "params/CKRT_MainParaDlg.h"
@@ -10,18 +10,15 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <memory>
-#include <sstream>
 
-// For every model, the file krt-cli writes from the defaults is the file
-// the main dialog's first SAVE writes on a card with no file: both flows run
-// here, each over drives of its own, at the same fixed time, and the bytes
-// are compared whole, clock lines included.
+// For every model, the main dialog's first SAVE on a card with no file writes
+// the kept card file (tests/data/cards), card and backup copy alike, clock
+// lines included; krt-cli's write and the web page are held to the same files.
 
 namespace {
 
-const LocalDateTime kNow{2025, 6, 1, 8, 30, 0};
+const LocalDateTime kNow = CardFixtures::kClock;
 
 /// The main dialog opened on an empty card in E:, SAVE pressed and the
 /// question answered with OK: the card file and the backup copy.
@@ -47,31 +44,13 @@ std::pair<std::string, std::string> firstSave(const ModelDescriptor& model)
             TestDrives::readText(drives.native('C', "TavrinoxaBackup/" + std::string(model.fileName)))};
 }
 
-/// krt-cli write of the defaults onto an empty card in E:.
-std::pair<std::string, std::string> cliWrite(const ModelDescriptor& model)
-{
-    TestDrives drives;
-    drives.addDrive('C');
-    drives.addDrive('E');
-    const std::string map = "C=" + drives.native('C', "").string() + ";E=" + drives.native('E', "").string();
-    ::setenv("KRT_DRIVES", map.c_str(), 1);
-    std::ostringstream out;
-    std::ostringstream err;
-    const FixedClock clock(kNow);
-    EXPECT_EQ(runCli({"write", std::string(model.listEntry), "E:"}, out, err, clock), 0) << err.str();
-    ::unsetenv("KRT_DRIVES");
-    return {TestDrives::readText(drives.native('E', "GSM/" + std::string(model.fileName))),
-            TestDrives::readText(drives.native('C', "TavrinoxaBackup/" + std::string(model.fileName)))};
-}
-
-TEST(CliDefaultsMatchSaveTest, EveryModelsFileIsTheFirstSavesFileByteForByte)
+TEST(MainDialogFixturesTest, EveryModelsFirstSaveWritesTheKeptCardFile)
 {
     for (const ModelDescriptor& model : ModelCatalogue::all()) {
-        const auto [guiCard, guiBackup] = firstSave(model);
-        const auto [cliCard, cliBackup] = cliWrite(model);
-        ASSERT_FALSE(guiCard.empty()) << model.listEntry;
-        EXPECT_EQ(cliCard, guiCard) << model.listEntry;
-        EXPECT_EQ(cliBackup, guiBackup) << model.listEntry;
+        const auto [card, backup] = firstSave(model);
+        const std::string kept = TestDrives::readText(CardFixtures::folder() / std::string(model.fileName));
+        EXPECT_EQ(card, kept) << model.listEntry;
+        EXPECT_EQ(backup, kept) << model.listEntry;
     }
 }
 
