@@ -20,7 +20,9 @@ TEST_F(CliFixturesTest, WriteGivesTheKeptCardFileOfEveryModel)
         ASSERT_EQ(runCli({"write", std::string(model.listEntry), root.string()}, out, err, fixtureClock), 0)
             << err.str();
         const std::string name(model.fileName);
-        EXPECT_EQ(TestDrives::readText(root / "GSM" / name), TestDrives::readText(CardFixtures::folder() / name));
+        const std::string kept = TestDrives::readText(CardFixtures::folder() / name);
+        EXPECT_EQ(TestDrives::readText(root / "GSM" / name), kept);
+        EXPECT_EQ(TestDrives::readText(backup(name)), kept);
     }
 }
 
