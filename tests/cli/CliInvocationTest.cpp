@@ -1,5 +1,8 @@
 #include "CliFixture.h"
 
+#include <algorithm>
+#include <cerrno>
+#include <streambuf>
 #include <string>
 #include <vector>
 
@@ -139,6 +142,8 @@ TEST_F(CliInvocationTest, InvalidOnesFailNamingTheCauseAndChangeNoFile)
         {{"decode", bin(), path("out.TXT")}, 1, "out.TXT exists; --yes replaces it"},
         {{"encode", path("plain.TXT"), bin()}, 1, "RV731Q-40K.BIN exists; --yes replaces it"},
         {{"encode", bin(), path("new.BIN")}, 1, "not plain parameter text"},
+        {{"decode", bin(), "/dev/full", "--yes"}, 1, "/dev/full was not written: something other than a file"},
+        {{"encode", path("plain.TXT"), "/dev/full", "--yes"}, 1, "/dev/full was not written"},
     };
     for (const Invocation& row : table) {
         const auto before = snapshot();
@@ -177,6 +182,66 @@ TEST_F(CliInvocationTest, ValidOnesSucceedAndSayWhatTheyDid)
         EXPECT_NE(out.str().find(row.says), std::string::npos) << "expected \"" << row.says << "\" in:\n"
                                                                << out.str();
     }
+}
+
+/// An output with room for so many bytes, then full as a disk is.
+class FullOutput : public std::streambuf
+{
+public:
+    explicit FullOutput(std::size_t room) : m_room(room) {}
+    std::string kept;
+
+protected:
+    int_type overflow(int_type c) override
+    {
+        const char byte = traits_type::to_char_type(c);
+        return xsputn(&byte, 1) == 1 ? c : traits_type::eof();
+    }
+    std::streamsize xsputn(const char* bytes, std::streamsize count) override
+    {
+        const auto taken = std::min<std::size_t>(static_cast<std::size_t>(count), m_room - kept.size());
+        kept.append(bytes, taken);
+        if (taken < static_cast<std::size_t>(count))
+            errno = ENOSPC;
+        return static_cast<std::streamsize>(taken);
+    }
+
+private:
+    std::size_t m_room;
+};
+
+TEST_F(CliInvocationTest, OutputThatCannotBeWrittenIsAFailureNamingTheCause)
+{
+    const std::vector<std::vector<std::string>> table{
+        {"models", "--json"},
+        {"models"},
+        {"show", path("full")},
+        {"show", path("full"), path("bin"), "--json"},
+        {"check", path("full")},
+        {"keys", "TQ270", "--json"},
+        {"decode", bin()},
+        {"help"},
+        {"--version"},
+    };
+    for (const auto& args : table) {
+        for (const std::size_t room : {std::size_t{0}, std::size_t{10}}) {
+            FullOutput full(room);
+            std::ostream output(&full);
+            EXPECT_EQ(runCli(args, output, err, clock), 1) << args[0] << " with room for " << room;
+            EXPECT_NE(err.str().find("krt-cli: could not write the output: No space left on device\n"),
+                      std::string::npos)
+                << args[0] << ": " << err.str();
+            EXPECT_EQ(full.kept.size(), room);
+            err.str({});
+        }
+    }
+
+    // The card is written; the report of it is lost, and the run says so.
+    FullOutput full(0);
+    std::ostream output(&full);
+    EXPECT_EQ(runCli({"write", "TQ270", path("empty")}, output, err, clock), 1);
+    EXPECT_NE(err.str().find("could not write the output"), std::string::npos) << err.str();
+    EXPECT_TRUE(std::filesystem::exists(path("empty/GSM/TQ270.TXT")));
 }
 
 } // namespace
