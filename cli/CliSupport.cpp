@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -274,34 +273,32 @@ LoadedOrError loadParameterFile(const DriveMap& drives, const std::string& where
     return loaded;
 }
 
-int forEachParameterFile(const Options& options, const Environment& environment, std::ostream& out,
-                         std::ostream& err,
-                         const std::function<bool(const std::string& target, const LoadedFile& file)>& each)
+int forEachParameterFile(
+    const Options& options, const Environment& environment, std::ostream& out, std::ostream& err,
+    const std::function<bool(const std::string& target, const LoadedFile& file, Json& entry)>& each)
 {
     const ModelDescriptor* model = nullptr;
     if (options.model && !(model = findModel(*options.model, err)))
         return kUsage;
     int status = kOk;
-    if (options.json)
-        out << "{\"files\": [";
-    for (std::size_t i = 0; i < options.positional.size(); ++i) {
-        const std::string& target = options.positional[i];
+    Json files = Json::array();
+    for (const std::string& target : options.positional) {
         const LoadedOrError loaded = loadParameterFile(environment.drives(), target, model);
-        if (options.json)
-            out << (i ? ", " : "");
         if (const auto* file = std::get_if<LoadedFile>(&loaded)) {
-            if (!each(target, *file))
+            Json entry = textObject({{"target", target}, {"file", file->path.string()}});
+            putText(entry, "model", file->model->listEntry);
+            if (!each(target, *file, entry))
                 status = kFailure;
+            files.push_back(std::move(entry));
             continue;
         }
         const std::string& error = std::get<std::string>(loaded);
         err << "krt-cli: " << targetLabel(target) << error << "\n";
-        if (options.json)
-            out << "{\"target\": " << jsonString(target) << ", \"error\": " << jsonString(error) << "}";
+        files.push_back(textObject({{"target", target}, {"error", error}}));
         status = kFailure;
     }
     if (options.json)
-        out << "]}\n";
+        printJson(out, Json{{"files", std::move(files)}});
     return status;
 }
 
@@ -311,25 +308,6 @@ std::string problemText(const FileProblem& problem)
     if (!problem.key.empty())
         text += problem.key + (problem.missing ? "" : "=" + problem.value) + ": ";
     return text + problem.text;
-}
-
-std::string jsonString(std::string_view text)
-{
-    std::string out = "\"";
-    for (const char c : text) {
-        const auto u = static_cast<unsigned char>(c);
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += c;
-        } else if (u < 0x20) {
-            char buf[8];
-            std::snprintf(buf, sizeof buf, "\\u%04x", u);
-            out += buf;
-        } else {
-            out += c;
-        }
-    }
-    return out + "\"";
 }
 
 MessageAnswer CliMessages::show(const Message& message)

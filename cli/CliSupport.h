@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cli/JsonText.h"
 #include "models/ModelCatalogue.h"
 #include "params/ParameterFileRules.h"
 #include "platform/DriveMap.h"
@@ -18,7 +19,7 @@
 class Clock;
 
 /// What the commands of krt-cli share: the options, finding models, targets
-/// and parameter files, close names, JSON text.
+/// and parameter files, close names.
 namespace cli {
 
 namespace fs = std::filesystem;
@@ -116,13 +117,13 @@ using LoadedOrError = std::variant<LoadedFile, std::string>;
                                               const ModelDescriptor* model);
 
 /// Runs `each` on the parameter file of every target of a show or check
-/// (the positional arguments, with --model), inside {"files": [...]} with
-/// --json. A target without a file is reported, in the JSON list as
-/// {"target", "error"} too. `each` returns whether the file passed. The
-/// result is the exit status.
-int forEachParameterFile(const Options& options, const Environment& environment, std::ostream& out,
-                         std::ostream& err,
-                         const std::function<bool(const std::string& target, const LoadedFile& file)>& each);
+/// (the positional arguments, with --model); with --json, `each` fills the
+/// file's object of {"files": [...]}, printed at the end. A target without a
+/// file is reported, in the JSON list as {"target", "error"} too. `each`
+/// returns whether the file passed. The result is the exit status.
+int forEachParameterFile(
+    const Options& options, const Environment& environment, std::ostream& out, std::ostream& err,
+    const std::function<bool(const std::string& target, const LoadedFile& file, Json& entry)>& each);
 
 /// The bytes of a regular file up to the size of a parameter file; nothing
 /// for a larger file or one that cannot be read.
@@ -130,13 +131,6 @@ int forEachParameterFile(const Options& options, const Environment& environment,
 
 /// "[Camera Setting] PIR Trigger=9: not one of 0 Low, 1 Normal, 2 High, 3 OFF".
 [[nodiscard]] std::string problemText(const FileProblem& problem);
-
-/// A JSON string literal of the bytes (which are UTF-8 or ASCII here).
-[[nodiscard]] std::string jsonString(std::string_view text);
-[[nodiscard]] inline const char* jsonBool(bool value)
-{
-    return value ? "true" : "false";
-}
 
 /// A message service for a front end without a window: messages go to the
 /// error stream, questions are answered by --yes.
