@@ -45,7 +45,7 @@ int unknownCommand(const std::string& name, std::ostream& err)
     std::vector<std::string> names;
     for (const Command* command : kCommands)
         names.emplace_back(command->name);
-    err << "krt-cli: unknown command \"" << name << "\"" << didYouMean(name, names) << "\n";
+    err << "krt-cli: unknown command \"" << shownText(name) << "\"" << didYouMean(name, names) << "\n";
     printOverview(err);
     return kUsage;
 }

@@ -126,19 +126,46 @@ bool parseOptions(const std::vector<std::string>& args, Options& options, std::o
                 err << "krt-cli: " << a << " needs a value\n";
                 return false;
             }
+            if (single && *single) {
+                err << "krt-cli: " << a << " is given twice (" << shownText(**single) << " and "
+                    << shownText(args[i + 1]) << "); give it once\n";
+                return false;
+            }
             if (single)
                 *single = args[++i];
             else
                 repeated->push_back(args[++i]);
             options.given.insert(a);
         } else if (a.size() > 1 && a.front() == '-' && a != "-") {
-            err << "krt-cli: unknown option " << a << "\n";
+            err << "krt-cli: unknown option " << shownText(a) << "\n";
             return false;
         } else {
             options.positional.push_back(a);
         }
     }
     return true;
+}
+
+std::string shownText(std::string_view text)
+{
+    std::string shown;
+    for (const char c : text) {
+        const auto u = static_cast<unsigned char>(c);
+        if (c == '\n')
+            shown += "\\n";
+        else if (c == '\r')
+            shown += "\\r";
+        else if (c == '\t')
+            shown += "\\t";
+        else if (u < 0x20 || u == 0x7F) {
+            static constexpr char kDigits[] = "0123456789abcdef";
+            shown += "\\x";
+            shown += kDigits[u >> 4];
+            shown += kDigits[u & 0x0F];
+        } else
+            shown += c;
+    }
+    return shown;
 }
 
 std::vector<std::string> closeNames(std::string_view name, const std::vector<std::string>& candidates)
@@ -174,7 +201,7 @@ const ModelDescriptor* findModel(std::string_view name, std::ostream& err)
             return &model;
         entries.emplace_back(model.listEntry);
     }
-    err << "krt-cli: unknown model \"" << name << "\"" << didYouMean(name, entries)
+    err << "krt-cli: unknown model \"" << shownText(name) << "\"" << didYouMean(name, entries)
         << "\n(krt-cli models lists them all)\n";
     return nullptr;
 }
@@ -221,6 +248,31 @@ TargetOrError findTarget(const DriveMap& drives, const std::string& given, bool 
     return Target{given, path, std::nullopt};
 }
 
+std::optional<std::string> sameCardTwice(const DriveMap& drives, const std::vector<std::string>& targets)
+{
+    std::vector<std::pair<std::string, fs::path>> cards;
+    for (const std::string& given : targets) {
+        const TargetOrError found = findTarget(drives, given, true);
+        const auto* target = std::get_if<Target>(&found);
+        if (!target)
+            continue;
+        // A card's GSM folder is written as the card itself.
+        fs::path folder = target->path;
+        if (equalIgnoringCase(folder.filename().string(), kCardFolder))
+            folder = folder.parent_path();
+        std::error_code ec;
+        const fs::path canonical = fs::weakly_canonical(folder, ec);
+        const fs::path card = ec ? folder.lexically_normal() : canonical;
+        for (const auto& [earlier, path] : cards) {
+            if (path == card)
+                return earlier + " and " + given + " are the same card (" + card.string() +
+                       "); give each card once";
+        }
+        cards.emplace_back(given, card);
+    }
+    return std::nullopt;
+}
+
 std::optional<std::string> readParameterBytes(const fs::path& path)
 {
     std::error_code ec;
@@ -235,7 +287,7 @@ std::optional<std::string> readParameterBytes(const fs::path& path)
 }
 
 LoadedOrError loadParameterFile(const DriveMap& drives, const std::string& where,
-                                const ModelDescriptor* model)
+                                const ModelDescriptor* model, const ModelHints& hints)
 {
     const TargetOrError target = findTarget(drives, where, false);
     if (const auto* error = std::get_if<std::string>(&target))
@@ -255,8 +307,8 @@ LoadedOrError loadParameterFile(const DriveMap& drives, const std::string& where
             for (const auto& [file, m] : found)
                 names += (names.empty() ? "" : ", ") + file.lexically_relative(path).string() + " (" +
                          std::string(m->listEntry) + ")";
-            return "holds the files of " + std::to_string(found.size()) + " models, " + names +
-                   "; name one with --model";
+            return "holds the files of " + std::to_string(found.size()) + " models, " + names + "; " +
+                   std::string(hints.severalModels);
         }
         path = found.front().first;
         model = found.front().second;
@@ -269,7 +321,7 @@ LoadedOrError loadParameterFile(const DriveMap& drives, const std::string& where
     if (!loaded.model)
         loaded.model = modelOfFile(path, loaded.text);
     if (!loaded.model)
-        return "which model is " + path.string() + " for? Name it with --model";
+        return "which model is " + path.string() + " for? " + std::string(hints.unknownModel);
     return loaded;
 }
 
@@ -306,7 +358,7 @@ std::string problemText(const FileProblem& problem)
 {
     std::string text = "[" + problem.section + "] ";
     if (!problem.key.empty())
-        text += problem.key + (problem.missing ? "" : "=" + problem.value) + ": ";
+        text += problem.key + (problem.missing ? "" : "=" + shownText(problem.value)) + ": ";
     return text + problem.text;
 }
 

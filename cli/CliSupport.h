@@ -72,8 +72,12 @@ private:
 };
 
 /// Parses the options every command may take; false with a message on a
-/// usage error.
+/// usage error (an option that takes one value given twice, too).
 bool parseOptions(const std::vector<std::string>& args, Options& options, std::ostream& err);
+
+/// What the user gave, for a message: line breaks, tabs and the other
+/// control bytes as \n, \r, \t, \xNN, so that a message stays one line.
+[[nodiscard]] std::string shownText(std::string_view text);
 
 /// The candidates close to a mistyped name: a few edits away, or holding it.
 [[nodiscard]] std::vector<std::string> closeNames(std::string_view name,
@@ -101,6 +105,12 @@ using TargetOrError = std::variant<Target, std::string>;
 [[nodiscard]] TargetOrError findTarget(const DriveMap& drives, const std::string& given, bool folderOnly);
 /// "E:", "e:\" or "E:/": the letter; nothing for other text.
 [[nodiscard]] std::optional<char> driveLetterOf(std::string_view text);
+/// Two targets of a write that are one card (a letter and its folder, a
+/// card and its GSM folder, a link to it), as the message that refuses
+/// them; nothing when each card is given once. Targets not found are left
+/// to the write to report.
+[[nodiscard]] std::optional<std::string> sameCardTwice(const DriveMap& drives,
+                                                       const std::vector<std::string>& targets);
 
 struct LoadedFile
 {
@@ -110,11 +120,21 @@ struct LoadedFile
 };
 using LoadedOrError = std::variant<LoadedFile, std::string>;
 
+/// How the messages of loadParameterFile tell the user to settle which file
+/// or model is meant, in the terms the command takes.
+struct ModelHints
+{
+    std::string_view unknownModel;  // after "which model is F for? "
+    std::string_view severalModels; // after "holds the files of 2 models, …; "
+};
+inline constexpr ModelHints kModelOptionHints{"Name it with --model", "name one with --model"};
+
 /// Finds the parameter file of a target (a file, or a card folder holding
 /// one model's file in GSM), decodes an encoded one, and works out its
 /// model. A card with the files of several models is refused, naming them.
 [[nodiscard]] LoadedOrError loadParameterFile(const DriveMap& drives, const std::string& where,
-                                              const ModelDescriptor* model);
+                                              const ModelDescriptor* model,
+                                              const ModelHints& hints = kModelOptionHints);
 
 /// Runs `each` on the parameter file of every target of a show or check
 /// (the positional arguments, with --model); with --json, `each` fills the

@@ -18,8 +18,9 @@ const char* const kHelp =
     "                     [--phone <number>]... [--email <address>]...\n"
     "                     [--clock now|YYYY-MM-DDTHH:MM:SS] [--yes]\n\n"
     "Writes the model's parameter file into each target (a drive letter such as E:,\n"
-    "a card folder or a mount point), starting from the model's defaults or from a\n"
-    "profile (a parameter file saved earlier, any model of the same layout). Every\n"
+    "a card folder or a mount point; each card once), starting from the model's\n"
+    "defaults or from a profile (a parameter file saved earlier, any model of the\n"
+    "same layout, named as its model's file or marked with its model). Every\n"
     "value is checked as check does before any card is touched; --set takes a value\n"
     "or, for a key edited by a drop list, the item's text (krt-cli keys <model>\n"
     "lists them). The clock is set with --clock only. An existing file is replaced\n"
@@ -30,6 +31,11 @@ const char* const kHelp =
 // A card given as a folder is reached as this drive letter.
 constexpr char kFolderLetter = 'Z';
 constexpr const char* kBackupFolder = "C:\\TavrinoxaBackup";
+// write takes no --model: a profile says its model by its name or its file mark.
+constexpr ModelHints kProfileHints{
+    "Give --from a file named as its model's file (krt-cli models lists them) or one whose "
+    "[KRTFileMark] Model key names it",
+    "give --from one of the files"};
 
 /// The settings of one run, ready to go onto each card.
 struct Job
@@ -144,7 +150,7 @@ bool startSettings(const Options& options, const Environment& environment, const
     applyCameraDefaults(model, records.cameraSettings);
     if (!options.from)
         return true;
-    const LoadedOrError profile = loadParameterFile(environment.drives(), *options.from, nullptr);
+    const LoadedOrError profile = loadParameterFile(environment.drives(), *options.from, nullptr, kProfileHints);
     if (const auto* why = std::get_if<std::string>(&profile)) {
         err << "krt-cli: --from " << *options.from << ": " << *why << "\n";
         return false;
@@ -167,6 +173,11 @@ int run(const Options& options, const Environment& environment, std::ostream& ou
     const ModelDescriptor* model = findModel(options.positional[0], err);
     if (!model)
         return kUsage;
+    const std::vector<std::string> targets(options.positional.begin() + 1, options.positional.end());
+    if (const auto twice = sameCardTwice(environment.drives(), targets)) {
+        err << "krt-cli: " << *twice << "\n";
+        return kUsage;
+    }
     const ClockChoice clock = options.clock ? parseClock(*options.clock) : ClockChoice{};
     if (const auto* why = std::get_if<std::string>(&clock)) {
         err << "krt-cli: " << *why << "\n";
