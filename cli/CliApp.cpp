@@ -122,7 +122,8 @@ private:
     std::optional<std::string> m_failure;
 };
 
-int runCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err, const Clock& clock);
+int runCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+               const Clock& clock);
 
 } // namespace
 

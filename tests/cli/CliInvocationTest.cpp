@@ -120,7 +120,8 @@ TEST_F(CliInvocationTest, InvalidOnesFailNamingTheCauseAndChangeNoFile)
         // What the user typed is shown with its line breaks and tabs escaped.
         {{"write", "TQ270", empty, "--phone", "555\n123"},
          1,
-         "--phone 555\\n123: [Receive number and receive email] AdministratorNum=555\\n123: holds a line break"},
+         "--phone 555\\n123: [Receive number and receive email] AdministratorNum=555\\n123: holds a line "
+         "break"},
         {{"write", "TQ270", empty, "--set", "Camera Setting/PIR Trigger=a\tb"},
          1,
          "--set \"Camera Setting/PIR Trigger=a\\tb\": [Camera Setting] PIR Trigger=a\\tb: not one of"},
@@ -130,7 +131,9 @@ TEST_F(CliInvocationTest, InvalidOnesFailNamingTheCauseAndChangeNoFile)
          "--clock is given twice (now and 2025-01-01T00:00:00); give it once"},
         {{"show", full, "--model", "TQ270", "--model", "TQ355"}, 2, "--model is given twice"},
         {{"write", "TQ270", empty, empty}, 2, empty + " and " + empty + " are the same card"},
-        {{"write", "TQ270", full, full + "/", "--yes"}, 2, "are the same card (" + full + "); give each card once"},
+        {{"write", "TQ270", full, full + "/", "--yes"},
+         2,
+         "are the same card (" + full + "); give each card once"},
         {{"write", "TQ270", full, path("full/GSM"), "--yes"}, 2, "are the same card (" + full + ")"},
         {{"write", "TQ207", empty}, 2, "did you mean TQ270"},
         {{"write", "TQ270"}, 2, "usage: krt-cli write"},
@@ -162,7 +165,9 @@ TEST_F(CliInvocationTest, InvalidOnesFailNamingTheCauseAndChangeNoFile)
         {{"decode", bin(), path("out.TXT")}, 1, "out.TXT exists; --yes replaces it"},
         {{"encode", path("plain.TXT"), bin()}, 1, "RV731Q-40K.BIN exists; --yes replaces it"},
         {{"encode", bin(), path("new.BIN")}, 1, "not plain parameter text"},
-        {{"decode", bin(), "/dev/full", "--yes"}, 1, "/dev/full was not written: something other than a file"},
+        {{"decode", bin(), "/dev/full", "--yes"},
+         1,
+         "/dev/full was not written: something other than a file"},
         {{"encode", path("plain.TXT"), "/dev/full", "--yes"}, 1, "/dev/full was not written"},
     };
     for (const Invocation& row : table) {
@@ -224,7 +229,8 @@ TEST_F(CliInvocationTest, OneCardIsOneTargetAndOneLetterOneFolder)
     for (const auto& [first, second] : std::vector<std::pair<std::string, std::string>>{
              {"E:", full}, {"e:\\", path("full/GSM")}, {path("link"), full}}) {
         EXPECT_EQ(run({"write", "TQ270", empty, first, second, "--yes"}), 2) << first << " " << second;
-        EXPECT_NE(err.str().find(first + " and " + second + " are the same card (" + full + ")"), std::string::npos)
+        EXPECT_NE(err.str().find(first + " and " + second + " are the same card (" + full + ")"),
+                  std::string::npos)
             << err.str();
     }
     EXPECT_TRUE(snapshot() == before);
@@ -265,14 +271,10 @@ private:
 TEST_F(CliInvocationTest, OutputThatCannotBeWrittenIsAFailureNamingTheCause)
 {
     const std::vector<std::vector<std::string>> table{
-        {"models", "--json"},
-        {"models"},
-        {"show", path("full")},
-        {"show", path("full"), path("bin"), "--json"},
-        {"check", path("full")},
-        {"keys", "TQ270", "--json"},
-        {"decode", bin()},
-        {"help"},
+        {"models", "--json"},    {"models"},
+        {"show", path("full")},  {"show", path("full"), path("bin"), "--json"},
+        {"check", path("full")}, {"keys", "TQ270", "--json"},
+        {"decode", bin()},       {"help"},
         {"--version"},
     };
     for (const auto& args : table) {

@@ -27,8 +27,8 @@ TEST(JsonTextTest, EightBitTextBecomesUtf8)
         {"\xc0\xaf", "\xc3\x80\xc2\xaf", false},                 // an overlong "/"
         {"\xed\xa0\x80", "\xc3\xad\xc2\xa0\xe2\x82\xac", false}, // a UTF-16 surrogate
         {"\xf4\x90\x80\x80", "\xc3\xb4\xc2\x90\xe2\x82\xac\xe2\x82\xac", false}, // past U+10FFFF
-        {"\xc3\xa4\xe4", "\xc3\x83\xc2\xa4\xc3\xa4", false},     // UTF-8 and Latin-1 mixed
-        {"ab\xc3", "ab\xc3\x83", false},                          // cut inside a character
+        {"\xc3\xa4\xe4", "\xc3\x83\xc2\xa4\xc3\xa4", false},                     // UTF-8 and Latin-1 mixed
+        {"ab\xc3", "ab\xc3\x83", false},                                         // cut inside a character
     };
     for (const TextCase& row : table) {
         EXPECT_EQ(cli::isUtf8(row.bytes), row.isUtf8) << row.bytes;
