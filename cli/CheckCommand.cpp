@@ -15,21 +15,20 @@ const char* const kHelp =
     "1 when any file has a problem or cannot be read.\n"
     "--json: {\"files\": [{\"target\", \"file\", \"model\", \"ok\", \"problems\": [{\"section\",\n"
     "\"key\", \"value\", \"problem\", \"text\"}]}]}; a target that fails has \"target\" and\n"
-    "\"error\" instead.\n";
+    "\"error\" instead. Text that is not UTF-8 is read as Windows-1252, and its bytes\n"
+    "follow in hex: \"value_bytes\": \"e9\" for the byte 0xE9.\n";
 
-void printJson(std::ostream& out, const std::string& target, const LoadedFile& loaded,
-               const std::vector<FileProblem>& problems)
+void fillJson(Json& entry, const std::vector<FileProblem>& problems)
 {
-    out << "{\"target\": " << jsonString(target) << ", \"file\": " << jsonString(loaded.path.string())
-        << ", \"model\": " << jsonString(loaded.model->listEntry)
-        << ", \"ok\": " << jsonBool(problems.empty()) << ", \"problems\": [";
-    for (std::size_t i = 0; i < problems.size(); ++i) {
-        const FileProblem& p = problems[i];
-        out << (i ? ", " : "") << "{\"section\": " << jsonString(p.section)
-            << ", \"key\": " << jsonString(p.key) << ", \"value\": " << jsonString(p.value)
-            << ", \"problem\": " << jsonString(p.text) << ", \"text\": " << jsonString(problemText(p)) << "}";
-    }
-    out << "]}";
+    entry["ok"] = problems.empty();
+    Json list = Json::array();
+    for (const FileProblem& p : problems)
+        list.push_back(textObject({{"section", p.section},
+                                   {"key", p.key},
+                                   {"value", p.value},
+                                   {"problem", p.text},
+                                   {"text", problemText(p)}}));
+    entry["problems"] = std::move(list);
 }
 
 int run(const Options& options, const Environment& environment, std::ostream& out, std::ostream& err)
@@ -39,10 +38,10 @@ int run(const Options& options, const Environment& environment, std::ostream& ou
         return kUsage;
     }
     return forEachParameterFile(
-        options, environment, out, err, [&](const std::string& target, const LoadedFile& file) {
+        options, environment, out, err, [&](const std::string&, const LoadedFile& file, Json& entry) {
             const std::vector<FileProblem> problems = ParameterFileRules::problemsOf(*file.model, file.text);
             if (options.json) {
-                printJson(out, target, file, problems);
+                fillJson(entry, problems);
             } else {
                 for (const FileProblem& problem : problems)
                     out << file.path.string() << ": " << problemText(problem) << "\n";

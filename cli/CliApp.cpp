@@ -4,8 +4,12 @@
 #include "platform/Clock.h"
 
 #include <array>
+#include <cerrno>
+#include <cstring>
 #include <iomanip>
+#include <optional>
 #include <ostream>
+#include <streambuf>
 
 using namespace cli;
 
@@ -41,7 +45,7 @@ int unknownCommand(const std::string& name, std::ostream& err)
     std::vector<std::string> names;
     for (const Command* command : kCommands)
         names.emplace_back(command->name);
-    err << "krt-cli: unknown command \"" << name << "\"" << didYouMean(name, names) << "\n";
+    err << "krt-cli: unknown command \"" << shownText(name) << "\"" << didYouMean(name, names) << "\n";
     printOverview(err);
     return kUsage;
 }
@@ -65,6 +69,62 @@ bool optionsFit(const Command& command, const Options& options, std::ostream& er
     return true;
 }
 
+/// Passes what a command prints on to the real output and keeps why the first
+/// write that failed did: a full disk must not pass for
+/// success, and by the end of the run errno tells of other things.
+class CheckedOutput : public std::streambuf
+{
+public:
+    explicit CheckedOutput(std::streambuf* target) : m_target(target) {}
+
+    /// Flushes the output; why it failed, if it did.
+    [[nodiscard]] const std::optional<std::string>& finish()
+    {
+        sync();
+        return m_failure;
+    }
+
+protected:
+    int_type overflow(int_type c) override
+    {
+        if (traits_type::eq_int_type(c, traits_type::eof()))
+            return traits_type::not_eof(c);
+        const char byte = traits_type::to_char_type(c);
+        return xsputn(&byte, 1) == 1 ? c : traits_type::eof();
+    }
+
+    std::streamsize xsputn(const char* bytes, std::streamsize count) override
+    {
+        if (m_failure)
+            return 0;
+        errno = 0;
+        const std::streamsize written = m_target->sputn(bytes, count);
+        if (written != count)
+            fail();
+        return written;
+    }
+
+    int sync() override
+    {
+        if (m_failure)
+            return -1;
+        errno = 0;
+        if (m_target->pubsync() == 0)
+            return 0;
+        fail();
+        return -1;
+    }
+
+private:
+    void fail() { m_failure = errno ? std::strerror(errno) : "the output took no more bytes"; }
+
+    std::streambuf* m_target;
+    std::optional<std::string> m_failure;
+};
+
+int runCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+               const Clock& clock);
+
 } // namespace
 
 std::string cliVersion()
@@ -79,6 +139,21 @@ int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
 }
 
 int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err, const Clock& clock)
+{
+    CheckedOutput checked(out.rdbuf());
+    std::ostream output(&checked);
+    const int status = runCommand(args, output, err, clock);
+    if (const auto& failure = checked.finish()) {
+        out.setstate(std::ios::badbit);
+        err << "krt-cli: could not write the output: " << *failure << "\n";
+        return kFailure;
+    }
+    return status;
+}
+
+namespace {
+
+int runCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err, const Clock& clock)
 {
     if (args.empty()) {
         printOverview(err);
@@ -117,3 +192,5 @@ int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     const Environment environment(clock, err);
     return command->run(options, environment, out, err);
 }
+
+} // namespace

@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -127,13 +126,18 @@ bool parseOptions(const std::vector<std::string>& args, Options& options, std::o
                 err << "krt-cli: " << a << " needs a value\n";
                 return false;
             }
+            if (single && *single) {
+                err << "krt-cli: " << a << " is given twice (" << shownText(**single) << " and "
+                    << shownText(args[i + 1]) << "); give it once\n";
+                return false;
+            }
             if (single)
                 *single = args[++i];
             else
                 repeated->push_back(args[++i]);
             options.given.insert(a);
         } else if (a.size() > 1 && a.front() == '-' && a != "-") {
-            err << "krt-cli: unknown option " << a << "\n";
+            err << "krt-cli: unknown option " << shownText(a) << "\n";
             return false;
         } else {
             options.positional.push_back(a);
@@ -175,7 +179,7 @@ const ModelDescriptor* findModel(std::string_view name, std::ostream& err)
             return &model;
         entries.emplace_back(model.listEntry);
     }
-    err << "krt-cli: unknown model \"" << name << "\"" << didYouMean(name, entries)
+    err << "krt-cli: unknown model \"" << shownText(name) << "\"" << didYouMean(name, entries)
         << "\n(krt-cli models lists them all)\n";
     return nullptr;
 }
@@ -222,6 +226,36 @@ TargetOrError findTarget(const DriveMap& drives, const std::string& given, bool 
     return Target{given, path, std::nullopt};
 }
 
+fs::path cardRoot(const Target& target)
+{
+    // A card's GSM folder is written as the card itself.
+    if (equalIgnoringCase(target.path.filename().string(), kCardFolder))
+        return target.path.parent_path();
+    return target.path;
+}
+
+std::optional<std::string> sameCardTwice(const DriveMap& drives, const std::vector<std::string>& targets)
+{
+    std::vector<std::pair<std::string, fs::path>> cards;
+    for (const std::string& given : targets) {
+        const TargetOrError found = findTarget(drives, given, true);
+        const auto* target = std::get_if<Target>(&found);
+        if (!target)
+            continue;
+        const fs::path folder = cardRoot(*target);
+        std::error_code ec;
+        const fs::path canonical = fs::weakly_canonical(folder, ec);
+        const fs::path card = ec ? folder.lexically_normal() : canonical;
+        for (const auto& [earlier, path] : cards) {
+            if (path == card)
+                return earlier + " and " + given + " are the same card (" + card.string() +
+                       "); give each card once";
+        }
+        cards.emplace_back(given, card);
+    }
+    return std::nullopt;
+}
+
 std::optional<std::string> readParameterBytes(const fs::path& path)
 {
     std::error_code ec;
@@ -236,7 +270,7 @@ std::optional<std::string> readParameterBytes(const fs::path& path)
 }
 
 LoadedOrError loadParameterFile(const DriveMap& drives, const std::string& where,
-                                const ModelDescriptor* model)
+                                const ModelDescriptor* model, const ModelHints& hints)
 {
     const TargetOrError target = findTarget(drives, where, false);
     if (const auto* error = std::get_if<std::string>(&target))
@@ -256,8 +290,8 @@ LoadedOrError loadParameterFile(const DriveMap& drives, const std::string& where
             for (const auto& [file, m] : found)
                 names += (names.empty() ? "" : ", ") + file.lexically_relative(path).string() + " (" +
                          std::string(m->listEntry) + ")";
-            return "holds the files of " + std::to_string(found.size()) + " models, " + names +
-                   "; name one with --model";
+            return "holds the files of " + std::to_string(found.size()) + " models, " + names + "; " +
+                   std::string(hints.severalModels);
         }
         path = found.front().first;
         model = found.front().second;
@@ -270,63 +304,42 @@ LoadedOrError loadParameterFile(const DriveMap& drives, const std::string& where
     if (!loaded.model)
         loaded.model = modelOfFile(path, loaded.text);
     if (!loaded.model)
-        return "which model is " + path.string() + " for? Name it with --model";
+        return "which model is " + path.string() + " for? " + std::string(hints.unknownModel);
     return loaded;
 }
 
-int forEachParameterFile(const Options& options, const Environment& environment, std::ostream& out,
-                         std::ostream& err,
-                         const std::function<bool(const std::string& target, const LoadedFile& file)>& each)
+int forEachParameterFile(
+    const Options& options, const Environment& environment, std::ostream& out, std::ostream& err,
+    const std::function<bool(const std::string& target, const LoadedFile& file, Json& entry)>& each)
 {
     const ModelDescriptor* model = nullptr;
     if (options.model && !(model = findModel(*options.model, err)))
         return kUsage;
     int status = kOk;
-    if (options.json)
-        out << "{\"files\": [";
-    for (std::size_t i = 0; i < options.positional.size(); ++i) {
-        const std::string& target = options.positional[i];
+    Json files = Json::array();
+    for (const std::string& target : options.positional) {
         const LoadedOrError loaded = loadParameterFile(environment.drives(), target, model);
-        if (options.json)
-            out << (i ? ", " : "");
         if (const auto* file = std::get_if<LoadedFile>(&loaded)) {
-            if (!each(target, *file))
+            Json entry = textObject({{"target", target}, {"file", file->path.string()}});
+            putText(entry, "model", file->model->listEntry);
+            if (!each(target, *file, entry))
                 status = kFailure;
+            files.push_back(std::move(entry));
             continue;
         }
         const std::string& error = std::get<std::string>(loaded);
         err << "krt-cli: " << targetLabel(target) << error << "\n";
-        if (options.json)
-            out << "{\"target\": " << jsonString(target) << ", \"error\": " << jsonString(error) << "}";
+        files.push_back(textObject({{"target", target}, {"error", error}}));
         status = kFailure;
     }
     if (options.json)
-        out << "]}\n";
+        printJson(out, Json{{"files", std::move(files)}});
     return status;
 }
 
 std::string problemText(const FileProblem& problem)
 {
     return ParameterFileRules::describe(problem);
-}
-
-std::string jsonString(std::string_view text)
-{
-    std::string out = "\"";
-    for (const char c : text) {
-        const auto u = static_cast<unsigned char>(c);
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += c;
-        } else if (u < 0x20) {
-            char buf[8];
-            std::snprintf(buf, sizeof buf, "\\u%04x", u);
-            out += buf;
-        } else {
-            out += c;
-        }
-    }
-    return out + "\"";
 }
 
 MessageAnswer CliMessages::show(const Message& message)

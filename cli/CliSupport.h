@@ -1,9 +1,11 @@
 #pragma once
 
+#include "cli/JsonText.h"
 #include "models/ModelCatalogue.h"
 #include "params/ParameterFileRules.h"
 #include "platform/DriveMap.h"
 #include "platform/MessageService.h"
+#include "platform/Text.h"
 
 #include <filesystem>
 #include <functional>
@@ -18,7 +20,7 @@
 class Clock;
 
 /// What the commands of krt-cli share: the options, finding models, targets
-/// and parameter files, close names, JSON text.
+/// and parameter files, close names.
 namespace cli {
 
 namespace fs = std::filesystem;
@@ -71,8 +73,9 @@ private:
 };
 
 /// Parses the options every command may take; false with a message on a
-/// usage error.
+/// usage error (an option that takes one value given twice, too).
 bool parseOptions(const std::vector<std::string>& args, Options& options, std::ostream& err);
+
 
 /// The candidates close to a mistyped name: a few edits away, or holding it.
 [[nodiscard]] std::vector<std::string> closeNames(std::string_view name,
@@ -84,6 +87,7 @@ bool parseOptions(const std::vector<std::string>& args, Options& options, std::o
 /// unknown name is reported with the names close to it.
 const ModelDescriptor* findModel(std::string_view name, std::ostream& err);
 [[nodiscard]] bool isEncrypted(const ModelDescriptor& model);
+
 
 /// A target of a command: a drive letter ("E:"), a folder or a file,
 /// found; or why it cannot be ("no such folder").
@@ -98,8 +102,17 @@ using TargetOrError = std::variant<Target, std::string>;
 [[nodiscard]] std::string targetLabel(const std::string& given);
 /// `folderOnly`: the target must be a folder (a card to write).
 [[nodiscard]] TargetOrError findTarget(const DriveMap& drives, const std::string& given, bool folderOnly);
+/// The folder of the card a target stands for: a card's "GSM" folder is
+/// the card itself.
+[[nodiscard]] fs::path cardRoot(const Target& target);
 /// "E:", "e:\" or "E:/": the letter; nothing for other text.
 [[nodiscard]] std::optional<char> driveLetterOf(std::string_view text);
+/// Two targets of a write that are one card (a letter and its folder, a
+/// card and its GSM folder, a link to it), as the message that refuses
+/// them; nothing when each card is given once. Targets not found are left
+/// to the write to report.
+[[nodiscard]] std::optional<std::string> sameCardTwice(const DriveMap& drives,
+                                                       const std::vector<std::string>& targets);
 
 struct LoadedFile
 {
@@ -109,20 +122,30 @@ struct LoadedFile
 };
 using LoadedOrError = std::variant<LoadedFile, std::string>;
 
+/// How the messages of loadParameterFile tell the user to settle which file
+/// or model is meant, in the terms the command takes.
+struct ModelHints
+{
+    std::string_view unknownModel;  // after "which model is F for? "
+    std::string_view severalModels; // after "holds the files of 2 models, …; "
+};
+inline constexpr ModelHints kModelOptionHints{"Name it with --model", "name one with --model"};
+
 /// Finds the parameter file of a target (a file, or a card folder holding
 /// one model's file in GSM), decodes an encoded one, and works out its
 /// model. A card with the files of several models is refused, naming them.
 [[nodiscard]] LoadedOrError loadParameterFile(const DriveMap& drives, const std::string& where,
-                                              const ModelDescriptor* model);
+                                              const ModelDescriptor* model,
+                                              const ModelHints& hints = kModelOptionHints);
 
 /// Runs `each` on the parameter file of every target of a show or check
-/// (the positional arguments, with --model), inside {"files": [...]} with
-/// --json. A target without a file is reported, in the JSON list as
-/// {"target", "error"} too. `each` returns whether the file passed. The
-/// result is the exit status.
-int forEachParameterFile(const Options& options, const Environment& environment, std::ostream& out,
-                         std::ostream& err,
-                         const std::function<bool(const std::string& target, const LoadedFile& file)>& each);
+/// (the positional arguments, with --model); with --json, `each` fills the
+/// file's object of {"files": [...]}, printed at the end. A target without a
+/// file is reported, in the JSON list as {"target", "error"} too. `each`
+/// returns whether the file passed. The result is the exit status.
+int forEachParameterFile(
+    const Options& options, const Environment& environment, std::ostream& out, std::ostream& err,
+    const std::function<bool(const std::string& target, const LoadedFile& file, Json& entry)>& each);
 
 /// The bytes of a regular file up to the size of a parameter file; nothing
 /// for a larger file or one that cannot be read.
@@ -130,13 +153,6 @@ int forEachParameterFile(const Options& options, const Environment& environment,
 
 /// "[Camera Setting] PIR Trigger=9: not one of 0 Low, 1 Normal, 2 High, 3 OFF".
 [[nodiscard]] std::string problemText(const FileProblem& problem);
-
-/// A JSON string literal of the bytes (which are UTF-8 or ASCII here).
-[[nodiscard]] std::string jsonString(std::string_view text);
-[[nodiscard]] inline const char* jsonBool(bool value)
-{
-    return value ? "true" : "false";
-}
 
 /// A message service for a front end without a window: messages go to the
 /// error stream, questions are answered by --yes.

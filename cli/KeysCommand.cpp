@@ -26,29 +26,32 @@ bool isClock(const FileKeyRule& key)
     return key.field == FileKeyRule::Field::Camera && CameraValueRules::isClockKey(key.cameraKey);
 }
 
-void printKeyJson(std::ostream& out, const FileKeyRule& key)
+Json keyJson(const FileKeyRule& key)
 {
     const ValueRule& rule = key.rule;
-    out << "{\"key\": " << jsonString(key.key)
-        << ", \"kind\": " << jsonString(kKindNames[static_cast<int>(rule.kind)])
-        << ", \"allowed\": " << jsonString(rule.allowed())
-        << ", \"unset_allowed\": " << jsonBool(rule.unsetAllowed);
-    if (rule.kind == ValueRule::Kind::Number)
-        out << ", \"min\": " << rule.min << ", \"max\": " << rule.max;
-    if (rule.kind == ValueRule::Kind::Text)
-        out << ", \"max_bytes\": " << rule.maxBytes;
-    if (rule.kind == ValueRule::Kind::Fixed)
-        out << ", \"value\": " << jsonString(rule.fixed);
-    if (isClock(key))
-        out << ", \"set_with\": \"--clock\"";
-    if (rule.kind == ValueRule::Kind::Items) {
-        out << ", \"items\": [";
-        for (std::size_t i = 0; i < rule.items.size(); ++i)
-            out << (i ? ", " : "") << "{\"value\": " << static_cast<int>(i) + rule.offset
-                << ", \"label\": " << jsonString(trimmed(rule.items[i])) << "}";
-        out << "]";
+    Json json = textObject(
+        {{"key", key.key}, {"kind", kKindNames[static_cast<int>(rule.kind)]}, {"allowed", rule.allowed()}});
+    json["unset_allowed"] = rule.unsetAllowed;
+    if (rule.kind == ValueRule::Kind::Number) {
+        json["min"] = rule.min;
+        json["max"] = rule.max;
     }
-    out << "}";
+    if (rule.kind == ValueRule::Kind::Text)
+        json["max_bytes"] = rule.maxBytes;
+    if (rule.kind == ValueRule::Kind::Fixed)
+        putText(json, "value", rule.fixed);
+    if (isClock(key))
+        json["set_with"] = "--clock";
+    if (rule.kind == ValueRule::Kind::Items) {
+        Json items = Json::array();
+        for (std::size_t i = 0; i < rule.items.size(); ++i) {
+            Json item{{"value", static_cast<int>(i) + rule.offset}};
+            putText(item, "label", trimmed(rule.items[i]));
+            items.push_back(std::move(item));
+        }
+        json["items"] = std::move(items);
+    }
+    return json;
 }
 
 void printKeyText(std::ostream& out, const FileKeyRule& key)
@@ -80,30 +83,31 @@ int run(const Options& options, const Environment&, std::ostream& out, std::ostr
     const std::vector<FileKeyRule> keys = ParameterFileRules::keysOf(*model);
     const std::string file = "GSM\\" + std::string(model->fileName);
     if (options.json) {
-        out << "{\"model\": " << jsonString(model->listEntry) << ", \"file\": " << jsonString(file)
-            << ", \"sections\": [";
-    } else {
-        out << "# " << model->listEntry << ": " << file << "\n";
-    }
-    std::string section;
-    for (std::size_t i = 0; i < keys.size(); ++i) {
-        const FileKeyRule& key = keys[i];
-        const bool newSection = key.section != section;
-        section = key.section;
-        if (options.json) {
-            if (newSection)
-                out << (i ? "]}, " : "") << "{\"section\": " << jsonString(section) << ", \"keys\": [";
-            else
-                out << ", ";
-            printKeyJson(out, key);
-            continue;
+        Json sections = Json::array();
+        std::string section;
+        for (std::size_t i = 0; i < keys.size(); ++i) {
+            if (i == 0 || keys[i].section != section) {
+                section = keys[i].section;
+                Json entry = textObject({{"section", section}});
+                entry["keys"] = Json::array();
+                sections.push_back(std::move(entry));
+            }
+            sections.back()["keys"].push_back(keyJson(keys[i]));
         }
-        if (newSection)
+        Json document = textObject({{"model", model->listEntry}, {"file", file}});
+        document["sections"] = std::move(sections);
+        printJson(out, document);
+        return kOk;
+    }
+    out << "# " << model->listEntry << ": " << file << "\n";
+    std::string section;
+    for (const FileKeyRule& key : keys) {
+        if (key.section != section) {
+            section = key.section;
             out << "[" << section << "]\n";
+        }
         printKeyText(out, key);
     }
-    if (options.json)
-        out << (keys.empty() ? "" : "]}") << "]}\n";
     return kOk;
 }
 

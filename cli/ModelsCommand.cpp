@@ -35,19 +35,19 @@ int run(const Options& options, const Environment&, std::ostream& out, std::ostr
         return kUsage;
     }
     if (options.json) {
-        out << "{\"models\": [";
-        bool first = true;
+        Json models = Json::array();
         for (const ModelDescriptor& m : ModelCatalogue::all()) {
-            out << (first ? "" : ", ") << "{\"model\": " << jsonString(m.listEntry)
-                << ", \"model_value\": " << jsonString(m.modelValue)
-                << ", \"file\": " << jsonString(m.fileName) << ", \"layout\": " << jsonString(layoutName(m))
-                << ", \"file_kind\": " << jsonString(fileKind(m))
-                << ", \"ftp\": " << jsonBool(m.hasFtpSection)
-                << ", \"smtp_security\": " << jsonBool(m.hasSmtpSecurity)
-                << ", \"game_call\": " << jsonBool(m.hasGameCallAudio) << "}";
-            first = false;
+            Json model = textObject({{"model", m.listEntry},
+                                     {"model_value", m.modelValue},
+                                     {"file", m.fileName},
+                                     {"layout", layoutName(m)},
+                                     {"file_kind", fileKind(m)}});
+            model["ftp"] = m.hasFtpSection;
+            model["smtp_security"] = m.hasSmtpSecurity;
+            model["game_call"] = m.hasGameCallAudio;
+            models.push_back(std::move(model));
         }
-        out << "]}\n";
+        printJson(out, Json{{"models", std::move(models)}});
         return kOk;
     }
     out << std::left << std::setw(15) << "model" << std::setw(20) << "file" << std::setw(8) << "layout"

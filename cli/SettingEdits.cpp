@@ -143,20 +143,20 @@ int applyEdits(const Options& options, const ModelDescriptor& model, MainParaCor
     }
     for (std::size_t i = 0; i < options.phones.size(); ++i)
         edits.push_back({ParameterFileRules::find(keys, CustomerSection::kSection, CustomerSection::kKeys[i]),
-                         options.phones[i], "--phone " + options.phones[i]});
+                         options.phones[i], "--phone " + shownText(options.phones[i])});
     for (std::size_t i = 0; i < options.emails.size(); ++i)
         edits.push_back(
             {ParameterFileRules::find(keys, CustomerSection::kSection,
                                       CustomerSection::kKeys[CustomerSection::kReceiveEmail1 + i]),
-             options.emails[i], "--email " + options.emails[i]});
+             options.emails[i], "--email " + shownText(options.emails[i])});
     for (const std::string& set : options.sets) {
         std::string value;
         const auto key = keyOfSet(model, keys, set, value);
         if (const auto* why = std::get_if<std::string>(&key)) {
-            err << "krt-cli: --set \"" << set << "\": " << *why << "\n";
+            err << "krt-cli: --set \"" << shownText(set) << "\": " << *why << "\n";
             return kUsage;
         }
-        edits.push_back({std::get<const FileKeyRule*>(key), value, "--set \"" + set + "\""});
+        edits.push_back({std::get<const FileKeyRule*>(key), value, "--set \"" + shownText(set) + "\""});
     }
 
     int status = kOk;
@@ -190,7 +190,7 @@ ClockChoice parseClock(const std::string& text)
     std::snprintf(range, sizeof range, "%d-01-01T00:00:00 to %d-12-31T23:59:59", CUtil::kFirstClockYear,
                   CUtil::kLastClockYear);
     return "--clock takes now or a date and time YYYY-MM-DDTHH:MM:SS from " + std::string(range) +
-           ", not \"" + text + "\"";
+           ", not \"" + shownText(text) + "\"";
 }
 
 } // namespace cli

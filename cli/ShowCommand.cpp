@@ -15,7 +15,9 @@ const char* const kHelp =
     "shows for it. A card folder (or its GSM folder) or a drive letter is searched\n"
     "for the model's file; a card with the files of several models needs --model.\n"
     "--json: {\"files\": [{\"target\", \"file\", \"model\", \"keys\": [{\"section\", \"key\",\n"
-    "\"value\", \"item\"}]}]}; a target that fails has \"target\" and \"error\" instead.\n";
+    "\"value\", \"item\"}]}]}; a target that fails has \"target\" and \"error\" instead.\n"
+    "Text that is not UTF-8 is read as Windows-1252, and its bytes follow in hex:\n"
+    "\"value_bytes\": \"e9\" for the byte 0xE9.\n";
 
 struct Entry
 {
@@ -45,20 +47,16 @@ std::vector<Entry> entriesOf(const LoadedFile& loaded)
     return entries;
 }
 
-void printJson(std::ostream& out, const std::string& target, const LoadedFile& loaded)
+Json keysJson(const LoadedFile& loaded)
 {
-    out << "{\"target\": " << jsonString(target) << ", \"file\": " << jsonString(loaded.path.string())
-        << ", \"model\": " << jsonString(loaded.model->listEntry) << ", \"keys\": [";
-    const std::vector<Entry> entries = entriesOf(loaded);
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-        const Entry& e = entries[i];
-        out << (i ? ", " : "") << "{\"section\": " << jsonString(e.section)
-            << ", \"key\": " << jsonString(e.key) << ", \"value\": " << jsonString(e.value);
+    Json keys = Json::array();
+    for (const Entry& e : entriesOf(loaded)) {
+        Json key = textObject({{"section", e.section}, {"key", e.key}, {"value", e.value}});
         if (e.item)
-            out << ", \"item\": " << jsonString(*e.item);
-        out << "}";
+            putText(key, "item", *e.item);
+        keys.push_back(std::move(key));
     }
-    out << "]}";
+    return keys;
 }
 
 void printText(std::ostream& out, const LoadedFile& loaded)
@@ -84,9 +82,9 @@ int run(const Options& options, const Environment& environment, std::ostream& ou
         return kUsage;
     }
     return forEachParameterFile(options, environment, out, err,
-                                [&](const std::string& target, const LoadedFile& file) {
+                                [&](const std::string&, const LoadedFile& file, Json& entry) {
                                     if (options.json)
-                                        printJson(out, target, file);
+                                        entry["keys"] = keysJson(file);
                                     else
                                         printText(out, file);
                                     return true;

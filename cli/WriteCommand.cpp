@@ -18,8 +18,9 @@ const char* const kHelp =
     "                     [--phone <number>]... [--email <address>]...\n"
     "                     [--clock now|YYYY-MM-DDTHH:MM:SS] [--yes]\n\n"
     "Writes the model's parameter file into each target (a drive letter such as E:,\n"
-    "a card folder or a mount point), starting from the model's defaults or from a\n"
-    "profile (a parameter file saved earlier, any model of the same layout). Every\n"
+    "a card folder or a mount point; each card once), starting from the model's\n"
+    "defaults or from a profile (a parameter file saved earlier, any model of the\n"
+    "same layout, named as its model's file or marked with its model). Every\n"
     "value is checked as check does before any card is touched; --set takes a value\n"
     "or, for a key edited by a drop list, the item's text (krt-cli keys <model>\n"
     "lists them). The clock is set with --clock only. An existing file is replaced\n"
@@ -29,6 +30,11 @@ const char* const kHelp =
 
 // A card given as a folder is reached as this drive letter.
 constexpr char kFolderLetter = 'Z';
+// write takes no --model: a profile says its model by its name or its file mark.
+constexpr ModelHints kProfileHints{
+    "Give --from a file named as its model's file (krt-cli models lists them) or one whose "
+    "[KRTFileMark] Model key names it",
+    "give --from one of the files"};
 
 /// The settings of one run, ready to go onto each card.
 struct Job
@@ -53,12 +59,8 @@ bool writeCard(const Job& job, const std::string& given, std::ostream& out, std:
         return fail(*why);
     const Target& target = std::get<Target>(found);
     DriveMap drives = job.environment.drives();
-    if (!target.letter) {
-        fs::path root = target.path;
-        if (equalIgnoringCase(root.filename().string(), "GSM"))
-            root = root.parent_path();
-        drives.set(kFolderLetter, root.string());
-    }
+    if (!target.letter)
+        drives.set(kFolderLetter, cardRoot(target).string());
     FileSystem files(drives);
     const ModelFileTexts& texts = job.core.fileTexts();
     const std::string drive = std::string(1, target.letter.value_or(kFolderLetter)) + ":\\";
@@ -111,7 +113,7 @@ bool startSettings(const Options& options, const Environment& environment, const
     applyCameraDefaults(model, records.cameraSettings);
     if (!options.from)
         return true;
-    const LoadedOrError profile = loadParameterFile(environment.drives(), *options.from, nullptr);
+    const LoadedOrError profile = loadParameterFile(environment.drives(), *options.from, nullptr, kProfileHints);
     if (const auto* why = std::get_if<std::string>(&profile)) {
         err << "krt-cli: --from " << *options.from << ": " << *why << "\n";
         return false;
@@ -134,6 +136,11 @@ int run(const Options& options, const Environment& environment, std::ostream& ou
     const ModelDescriptor* model = findModel(options.positional[0], err);
     if (!model)
         return kUsage;
+    const std::vector<std::string> targets(options.positional.begin() + 1, options.positional.end());
+    if (const auto twice = sameCardTwice(environment.drives(), targets)) {
+        err << "krt-cli: " << *twice << "\n";
+        return kUsage;
+    }
     const ClockChoice clock = options.clock ? parseClock(*options.clock) : ClockChoice{};
     if (const auto* why = std::get_if<std::string>(&clock)) {
         err << "krt-cli: " << *why << "\n";

@@ -163,7 +163,7 @@ std::string describe(const FileProblem& problem)
 {
     std::string text = "[" + problem.section + "] ";
     if (!problem.key.empty())
-        text += problem.key + (problem.missing ? "" : "=" + problem.value) + ": ";
+        text += problem.key + (problem.missing ? "" : "=" + shownText(problem.value)) + ": ";
     return text + problem.text;
 }
 

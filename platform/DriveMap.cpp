@@ -109,9 +109,9 @@ int DriveMap::slot(char letter)
 DriveMap DriveMap::fromVariable(std::string_view text, std::vector<std::string>* problems)
 {
     DriveMap map;
-    auto leaveOut = [problems](std::string_view entry, const char* why) {
+    auto leaveOut = [problems](std::string_view entry, std::string_view why) {
         if (problems)
-            problems->push_back("KRT_DRIVES: \"" + std::string(entry) + "\" left out: " + why);
+            problems->push_back("KRT_DRIVES: \"" + std::string(entry) + "\" left out: " + std::string(why));
     };
     while (!text.empty()) {
         const size_t end = text.find(';');
@@ -135,6 +135,12 @@ DriveMap DriveMap::fromVariable(std::string_view text, std::vector<std::string>*
         }
         if (path.empty()) {
             leaveOut(entry, "no folder after the \"=\"");
+            continue;
+        }
+        // A letter given twice is a slip: which folder was meant, nobody can tell, so the first stays.
+        if (const auto earlier = map.nativeRoot(letter[0])) {
+            const char up = static_cast<char>(std::toupper(static_cast<unsigned char>(letter[0])));
+            leaveOut(entry, std::string(1, up) + ": is given already, as " + *earlier);
             continue;
         }
         map.set(letter[0], std::string(path));

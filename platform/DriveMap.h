@@ -30,8 +30,8 @@ public:
     DriveMap() = default;
 
     /// "C=/path;E=/media/me/CARD": the form of the KRT_DRIVES variable.
-    /// Entries without a letter C..Z or without a path are left out, each
-    /// with a line in `problems` when it is given.
+    /// Entries without a letter C..Z or without a path, and a letter given
+    /// again, are left out, each with a line in `problems` when it is given.
     [[nodiscard]] static DriveMap fromVariable(std::string_view text, std::vector<std::string>* problems = nullptr);
 
     /// Mount points of the volumes in a /proc/self/mountinfo text that can be

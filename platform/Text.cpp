@@ -99,3 +99,25 @@ std::string_view leadingBytes(std::string_view text, std::size_t maxBytes)
         return text.substr(0, start);
     return text.substr(0, maxBytes);
 }
+
+std::string shownText(std::string_view text)
+{
+    std::string shown;
+    for (const char c : text) {
+        const auto u = static_cast<unsigned char>(c);
+        if (c == '\n')
+            shown += "\\n";
+        else if (c == '\r')
+            shown += "\\r";
+        else if (c == '\t')
+            shown += "\\t";
+        else if (u < 0x20 || u == 0x7F) {
+            static constexpr char kDigits[] = "0123456789abcdef";
+            shown += "\\x";
+            shown += kDigits[u >> 4];
+            shown += kDigits[u & 0x0F];
+        } else
+            shown += c;
+    }
+    return shown;
+}

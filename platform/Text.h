@@ -28,3 +28,7 @@
 /// multi-byte character: a cut that would split one ends before it. Bytes of
 /// another encoding, which do not form UTF-8 sequences, are cut where asked.
 [[nodiscard]] std::string_view leadingBytes(std::string_view text, std::size_t maxBytes);
+
+/// Text the user gave, for a message: line breaks, tabs and the other
+/// control bytes as \n, \r, \t, \xNN, so that a message stays one line.
+[[nodiscard]] std::string shownText(std::string_view text);

@@ -11,7 +11,7 @@ set -euo pipefail
 # qt6-base-dev) and the conversion program.
 run_packages=(
   cmake g++ make
-  qt6-base-dev qt6-svg-dev
+  qt6-base-dev qt6-svg-dev nlohmann-json3-dev
   libudev-dev libblkid-dev
   ffmpeg
 )

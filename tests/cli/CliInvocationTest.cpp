@@ -1,5 +1,8 @@
 #include "CliFixture.h"
 
+#include <algorithm>
+#include <cerrno>
+#include <streambuf>
 #include <string>
 #include <vector>
 
@@ -19,6 +22,8 @@ protected:
         ASSERT_EQ(run({"decode", bin(), (drives.base() / "plain.TXT").string()}), 0) << err.str();
         card("empty");
         TestDrives::writeText(drives.base() / "out.TXT", "keep me");
+        // A parameter text whose name and content name no model.
+        TestDrives::writeText(drives.base() / "profile.TXT", "[Camera Setting]\r\nPIR Trigger=1\r\n");
     }
 
     std::string path(const std::string& name) const { return (drives.base() / name).string(); }
@@ -112,7 +117,24 @@ TEST_F(CliInvocationTest, InvalidOnesFailNamingTheCauseAndChangeNoFile)
           "e"},
          2,
          "at most four --phone and four --email"},
+        // What the user typed is shown with its line breaks and tabs escaped.
+        {{"write", "TQ270", empty, "--phone", "555\n123"},
+         1,
+         "--phone 555\\n123: [Receive number and receive email] AdministratorNum=555\\n123: holds a line "
+         "break"},
+        {{"write", "TQ270", empty, "--set", "Camera Setting/PIR Trigger=a\tb"},
+         1,
+         "--set \"Camera Setting/PIR Trigger=a\\tb\": [Camera Setting] PIR Trigger=a\\tb: not one of"},
         // Commands, options and models.
+        {{"write", "TQ270", empty, "--clock", "now", "--clock", "2025-01-01T00:00:00"},
+         2,
+         "--clock is given twice (now and 2025-01-01T00:00:00); give it once"},
+        {{"show", full, "--model", "TQ270", "--model", "TQ355"}, 2, "--model is given twice"},
+        {{"write", "TQ270", empty, empty}, 2, empty + " and " + empty + " are the same card"},
+        {{"write", "TQ270", full, full + "/", "--yes"},
+         2,
+         "are the same card (" + full + "); give each card once"},
+        {{"write", "TQ270", full, path("full/GSM"), "--yes"}, 2, "are the same card (" + full + ")"},
         {{"write", "TQ207", empty}, 2, "did you mean TQ270"},
         {{"write", "TQ270"}, 2, "usage: krt-cli write"},
         {{"write", "TQ270", empty, "--json"}, 2, "write takes no --json option"},
@@ -133,12 +155,20 @@ TEST_F(CliInvocationTest, InvalidOnesFailNamingTheCauseAndChangeNoFile)
          1,
          "--from " + path("missing.TXT") + ": no such file"},
         {{"write", "TQ480-E", empty, "--from", tq270File}, 1, "whose camera settings differ"},
+        {{"write", "TQ270", empty, "--from", path("profile.TXT")},
+         1,
+         "for? Give --from a file named as its model's file (krt-cli models lists them) or one whose "
+         "[KRTFileMark] Model key names it"},
         {{"show", path("nowhere")}, 1, "no such file or folder"},
         {{"check", empty}, 1, "no parameter file of a model in it"},
         {{"decode", path("plain.TXT")}, 1, "not an encoded parameter file"},
         {{"decode", bin(), path("out.TXT")}, 1, "out.TXT exists; --yes replaces it"},
         {{"encode", path("plain.TXT"), bin()}, 1, "RV731Q-40K.BIN exists; --yes replaces it"},
         {{"encode", bin(), path("new.BIN")}, 1, "not plain parameter text"},
+        {{"decode", bin(), "/dev/full", "--yes"},
+         1,
+         "/dev/full was not written: something other than a file"},
+        {{"encode", path("plain.TXT"), "/dev/full", "--yes"}, 1, "/dev/full was not written"},
     };
     for (const Invocation& row : table) {
         const auto before = snapshot();
@@ -177,6 +207,95 @@ TEST_F(CliInvocationTest, ValidOnesSucceedAndSayWhatTheyDid)
         EXPECT_NE(out.str().find(row.says), std::string::npos) << "expected \"" << row.says << "\" in:\n"
                                                                << out.str();
     }
+}
+
+TEST_F(CliInvocationTest, OneCardIsOneTargetAndOneLetterOneFolder)
+{
+    const std::string full = path("full");
+    const std::string empty = path("empty");
+    // A letter given twice keeps its first folder, and says so.
+    mapDrives("E=" + full + ";e:=" + empty);
+    EXPECT_EQ(run({"show", "E:"}), 0) << err.str();
+    EXPECT_NE(err.str().find("krt-cli: KRT_DRIVES: \"e:=" + empty + "\" left out: E: is given already, as " +
+                             full + "\n"),
+              std::string::npos)
+        << err.str();
+    EXPECT_NE(out.str().find("full/GSM/TQ270.TXT (TQ270)"), std::string::npos) << out.str();
+
+    // The same card through its letter, its folder or a link is one card, refused before any is written.
+    mapDrives("E=" + full);
+    std::filesystem::create_directory_symlink(full, path("link"));
+    const auto before = snapshot();
+    for (const auto& [first, second] : std::vector<std::pair<std::string, std::string>>{
+             {"E:", full}, {"e:\\", path("full/GSM")}, {path("link"), full}}) {
+        EXPECT_EQ(run({"write", "TQ270", empty, first, second, "--yes"}), 2) << first << " " << second;
+        EXPECT_NE(err.str().find(first + " and " + second + " are the same card (" + full + ")"),
+                  std::string::npos)
+            << err.str();
+    }
+    EXPECT_TRUE(snapshot() == before);
+
+    // What the user typed stays on one line; write is not told to take an option it refuses.
+    EXPECT_EQ(run({"write", "TQ270", empty, "--phone", "555\n123"}), 1);
+    EXPECT_EQ(err.str().find("555\n"), std::string::npos) << err.str();
+    EXPECT_EQ(run({"write", "TQ270", empty, "--from", path("profile.TXT")}), 1);
+    EXPECT_EQ(err.str().find("--model"), std::string::npos) << err.str();
+}
+
+/// An output with room for so many bytes, then full as a disk is.
+class FullOutput : public std::streambuf
+{
+public:
+    explicit FullOutput(std::size_t room) : m_room(room) {}
+    std::string kept;
+
+protected:
+    int_type overflow(int_type c) override
+    {
+        const char byte = traits_type::to_char_type(c);
+        return xsputn(&byte, 1) == 1 ? c : traits_type::eof();
+    }
+    std::streamsize xsputn(const char* bytes, std::streamsize count) override
+    {
+        const auto taken = std::min<std::size_t>(static_cast<std::size_t>(count), m_room - kept.size());
+        kept.append(bytes, taken);
+        if (taken < static_cast<std::size_t>(count))
+            errno = ENOSPC;
+        return static_cast<std::streamsize>(taken);
+    }
+
+private:
+    std::size_t m_room;
+};
+
+TEST_F(CliInvocationTest, OutputThatCannotBeWrittenIsAFailureNamingTheCause)
+{
+    const std::vector<std::vector<std::string>> table{
+        {"models", "--json"},    {"models"},
+        {"show", path("full")},  {"show", path("full"), path("bin"), "--json"},
+        {"check", path("full")}, {"keys", "TQ270", "--json"},
+        {"decode", bin()},       {"help"},
+        {"--version"},
+    };
+    for (const auto& args : table) {
+        for (const std::size_t room : {std::size_t{0}, std::size_t{10}}) {
+            FullOutput full(room);
+            std::ostream output(&full);
+            EXPECT_EQ(runCli(args, output, err, clock), 1) << args[0] << " with room for " << room;
+            EXPECT_NE(err.str().find("krt-cli: could not write the output: No space left on device\n"),
+                      std::string::npos)
+                << args[0] << ": " << err.str();
+            EXPECT_EQ(full.kept.size(), room);
+            err.str({});
+        }
+    }
+
+    // The card is written; the report of it is lost, and the run says so.
+    FullOutput full(0);
+    std::ostream output(&full);
+    EXPECT_EQ(runCli({"write", "TQ270", path("empty")}, output, err, clock), 1);
+    EXPECT_NE(err.str().find("could not write the output"), std::string::npos) << err.str();
+    EXPECT_TRUE(std::filesystem::exists(path("empty/GSM/TQ270.TXT")));
 }
 
 } // namespace
