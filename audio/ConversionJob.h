@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -41,8 +42,13 @@ public:
     State poll(int timeoutMs);
     /// Runs to the end.
     State wait();
-    /// Stops the program and removes what it wrote.
+    /// Stops the program and removes what it wrote. The program is asked
+    /// to end, and killed when it has not after the grace period: Cancel
+    /// never waits on a program that ignores the request.
     void cancel();
+    /// How long a stop waits for the program to end by itself.
+    void setStopGrace(std::chrono::milliseconds grace) { m_stopGrace = grace; }
+    static constexpr std::chrono::milliseconds kStopGrace{2000};
 
     /// Stops the conversion as soon as the program has told the source's
     /// length, when the converted sound (22,050 bytes a second) would not
@@ -59,7 +65,9 @@ public:
 
 private:
     void readReport();
-    void reap(bool block);
+    void reap();
+    /// Reaps the program when it ends within `limit`; true when it did.
+    bool reapWithin(std::chrono::milliseconds limit);
     void stop(State state);
 
     std::string m_program;
@@ -75,4 +83,5 @@ private:
     std::optional<std::uintmax_t> m_spaceAvailable;
     std::string m_failure;
     int m_exitStatus = -1;
+    std::chrono::milliseconds m_stopGrace = kStopGrace;
 };
