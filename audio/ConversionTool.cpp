@@ -119,10 +119,25 @@ bool ConversionTool::waitUntilStaged()
 {
     join();
     deliverReports();
-    if (m_verified)
-        return m_files.isFile(m_stagedProgram);
+    if (isStagedCopyWhole())
+        return true;
+    if (m_program.empty() || m_folder.empty())
+        return false;
+    // A second instance of the tool shares the folder and removes it when
+    // it exits: the program is staged again rather than every conversion
+    // failing until this one is restarted.
+    startStaging();
+    join();
+    deliverReports();
+    return isStagedCopyWhole();
+}
+
+bool ConversionTool::isStagedCopyWhole()
+{
     if (m_program.empty() || m_stagedProgram.empty())
         return false;
+    if (m_verified && m_files.isFile(m_stagedProgram))
+        return true;
     const auto original = m_files.readFile(m_program);
     const auto staged = m_files.readFile(m_stagedProgram);
     m_verified = original && staged && *original == *staged;

@@ -395,6 +395,19 @@ TEST_F(StagingTest, StageCleanUpAndStageAgain)
     EXPECT_TRUE(tool->waitUntilStaged());
 }
 
+// Two instances share the folder; the one that exits first removes it. The
+// other's next conversion stages the program again instead of failing.
+TEST_F(StagingTest, AConversionAfterTheFolderWasRemovedStagesAgain)
+{
+    tool->startStaging();
+    ASSERT_TRUE(tool->waitUntilStaged());
+    fs::remove_all(folder());
+    EXPECT_EQ(place(tone("call.wav")), 1);
+    EXPECT_GT(fs::file_size(sound()), 44u);
+    EXPECT_TRUE(fs::exists(folder() / "ffmpeg.exe"));
+    EXPECT_TRUE(messages.shown().empty());
+}
+
 TEST_F(StagingTest, ALeftoverFolderIsEmptiedAndRefilled)
 {
     TestDrives::writeText(folder() / "ffmpeg.exe", "stale");
