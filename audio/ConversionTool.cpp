@@ -36,6 +36,10 @@ std::string resolvedProgram(std::string program)
 ConversionTool::ConversionTool(FileSystem& files, MessageService& messages, std::string program)
     : m_files(files), m_messages(messages), m_program(resolvedProgram(std::move(program)))
 {
+    // The worker's paths are native; knowing C: lets its files keep what
+    // the tool writes there to the user alone.
+    if (const auto pcDrive = files.drives().nativeRoot('C'))
+        m_nativeOnly.set('C', *pcDrive);
     m_folder = files.nativePath(kStagingFolder).value_or(std::string());
     m_stagedProgram = files.nativePath(kStagedProgram).value_or(std::string());
     m_commandFile = files.nativePath(kCommandFile).value_or(std::string());
