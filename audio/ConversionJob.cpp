@@ -149,10 +149,11 @@ void ConversionJob::readReport()
         m_report.erase(8192, m_report.size() - 16384);
     if (m_duration <= 0) {
         m_duration = secondsAfter(m_report, "Duration: ", false);
-        const double needed = kHeaderBytes + std::ceil(m_duration * kBytesPerSecond);
-        if (m_duration > 0 && m_spaceAvailable && needed > static_cast<double>(*m_spaceAvailable)) {
-            m_failure = "not enough space on the card: " + megabytes(needed) + " needed, " +
+        const std::optional<std::uintmax_t> needed = spaceNeeded();
+        if (needed && m_spaceAvailable && *needed > *m_spaceAvailable) {
+            m_failure = "not enough space on the card: " + megabytes(static_cast<double>(*needed)) + " needed, " +
                         megabytes(static_cast<double>(*m_spaceAvailable)) + " free";
+            m_stoppedForSpace = true;
             stop(State::Failed);
             return;
         }
@@ -182,6 +183,13 @@ void ConversionJob::reap()
         m_state = WIFEXITED(status) && WEXITSTATUS(status) == 0 ? State::Finished : State::Failed;
     if (m_state == State::Finished)
         m_percent = 100;
+}
+
+std::optional<std::uintmax_t> ConversionJob::spaceNeeded() const
+{
+    if (m_duration <= 0)
+        return std::nullopt;
+    return static_cast<std::uintmax_t>(kHeaderBytes + std::ceil(m_duration * kBytesPerSecond));
 }
 
 ConversionJob::State ConversionJob::poll(int timeoutMs)

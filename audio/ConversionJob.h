@@ -56,6 +56,12 @@ public:
     /// learns why.
     void setSpaceAvailable(std::uintmax_t bytes) { m_spaceAvailable = bytes; }
 
+    /// Bytes the converted sound takes, once the program has told the
+    /// source's length.
+    [[nodiscard]] std::optional<std::uintmax_t> spaceNeeded() const;
+    /// The conversion was stopped because its sound would not fit.
+    [[nodiscard]] bool stoppedForSpace() const { return m_stoppedForSpace; }
+
     [[nodiscard]] State state() const { return m_state; }
     /// 0..100 once the source's duration is known, else -1.
     [[nodiscard]] int percent() const { return m_percent; }
@@ -81,6 +87,7 @@ private:
     int m_percent = -1;
     State m_state = State::NotStarted;
     std::optional<std::uintmax_t> m_spaceAvailable;
+    bool m_stoppedForSpace = false;
     std::string m_failure;
     int m_exitStatus = -1;
     std::chrono::milliseconds m_stopGrace = kStopGrace;
