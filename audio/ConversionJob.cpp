@@ -11,6 +11,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -81,6 +82,8 @@ ConversionJob::~ConversionJob()
 {
     if (m_state == State::Running)
         cancel();
+    if (m_pid >= 0)
+        reap();
     if (m_reportFd >= 0)
         ::close(m_reportFd);
 }
@@ -146,10 +149,11 @@ void ConversionJob::readReport()
         m_report.erase(8192, m_report.size() - 16384);
     if (m_duration <= 0) {
         m_duration = secondsAfter(m_report, "Duration: ", false);
-        const double needed = kHeaderBytes + std::ceil(m_duration * kBytesPerSecond);
-        if (m_duration > 0 && m_spaceAvailable && needed > static_cast<double>(*m_spaceAvailable)) {
-            m_failure = "not enough space on the card: " + megabytes(needed) + " needed, " +
+        const std::optional<std::uintmax_t> needed = spaceNeeded();
+        if (needed && m_spaceAvailable && *needed > *m_spaceAvailable) {
+            m_failure = "not enough space on the card: " + megabytes(static_cast<double>(*needed)) + " needed, " +
                         megabytes(static_cast<double>(*m_spaceAvailable)) + " free";
+            m_stoppedForSpace = true;
             stop(State::Failed);
             return;
         }
@@ -159,14 +163,14 @@ void ConversionJob::readReport()
         m_percent = std::min(100, static_cast<int>(done * 100 / m_duration));
 }
 
-void ConversionJob::reap(bool block)
+void ConversionJob::reap()
 {
     if (m_pid < 0)
         return; // waitpid(-1) would take any child of the tool
     int status = 0;
     pid_t rc;
     do {
-        rc = ::waitpid(m_pid, &status, block ? 0 : WNOHANG);
+        rc = ::waitpid(m_pid, &status, WNOHANG);
     } while (rc < 0 && errno == EINTR);
     if (rc != m_pid)
         return;
@@ -181,6 +185,13 @@ void ConversionJob::reap(bool block)
         m_percent = 100;
 }
 
+std::optional<std::uintmax_t> ConversionJob::spaceNeeded() const
+{
+    if (m_duration <= 0)
+        return std::nullopt;
+    return static_cast<std::uintmax_t>(kHeaderBytes + std::ceil(m_duration * kBytesPerSecond));
+}
+
 ConversionJob::State ConversionJob::poll(int timeoutMs)
 {
     if (m_state != State::Running)
@@ -188,7 +199,7 @@ ConversionJob::State ConversionJob::poll(int timeoutMs)
     pollfd fd{m_reportFd, POLLIN, 0};
     if (::poll(&fd, 1, timeoutMs) > 0)
         readReport();
-    reap(false);
+    reap();
     return m_state;
 }
 
@@ -210,8 +221,27 @@ void ConversionJob::stop(State state)
         return;
     m_state = state;
     ::kill(m_pid, SIGTERM);
-    reap(true);
+    if (!reapWithin(m_stopGrace)) {
+        ::kill(m_pid, SIGKILL);
+        // Even a killed program ends only once it leaves the kernel (a card
+        // pulled mid-write can hold it there): the wait stays bounded, and
+        // one still not reaped is looked for again when the job goes.
+        reapWithin(m_stopGrace);
+    }
     std::remove(m_target.c_str());
+}
+
+bool ConversionJob::reapWithin(std::chrono::milliseconds limit)
+{
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    for (;;) {
+        reap();
+        if (m_pid < 0)
+            return true;
+        if (std::chrono::steady_clock::now() >= deadline)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
 }
 
 std::string ConversionJob::failure() const

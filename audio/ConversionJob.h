@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -41,14 +42,25 @@ public:
     State poll(int timeoutMs);
     /// Runs to the end.
     State wait();
-    /// Stops the program and removes what it wrote.
+    /// Stops the program and removes what it wrote. The program is asked
+    /// to end, and killed when it has not after the grace period: Cancel
+    /// never waits on a program that ignores the request.
     void cancel();
+    /// How long a stop waits for the program to end by itself.
+    void setStopGrace(std::chrono::milliseconds grace) { m_stopGrace = grace; }
+    static constexpr std::chrono::milliseconds kStopGrace{2000};
 
     /// Stops the conversion as soon as the program has told the source's
     /// length, when the converted sound (22,050 bytes a second) would not
     /// fit in `bytes`: a full card then keeps its old sound, and the user
     /// learns why.
     void setSpaceAvailable(std::uintmax_t bytes) { m_spaceAvailable = bytes; }
+
+    /// Bytes the converted sound takes, once the program has told the
+    /// source's length.
+    [[nodiscard]] std::optional<std::uintmax_t> spaceNeeded() const;
+    /// The conversion was stopped because its sound would not fit.
+    [[nodiscard]] bool stoppedForSpace() const { return m_stoppedForSpace; }
 
     [[nodiscard]] State state() const { return m_state; }
     /// 0..100 once the source's duration is known, else -1.
@@ -59,7 +71,9 @@ public:
 
 private:
     void readReport();
-    void reap(bool block);
+    void reap();
+    /// Reaps the program when it ends within `limit`; true when it did.
+    bool reapWithin(std::chrono::milliseconds limit);
     void stop(State state);
 
     std::string m_program;
@@ -73,6 +87,8 @@ private:
     int m_percent = -1;
     State m_state = State::NotStarted;
     std::optional<std::uintmax_t> m_spaceAvailable;
+    bool m_stoppedForSpace = false;
     std::string m_failure;
     int m_exitStatus = -1;
+    std::chrono::milliseconds m_stopGrace = kStopGrace;
 };

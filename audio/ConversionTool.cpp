@@ -36,6 +36,10 @@ std::string resolvedProgram(std::string program)
 ConversionTool::ConversionTool(FileSystem& files, MessageService& messages, std::string program)
     : m_files(files), m_messages(messages), m_program(resolvedProgram(std::move(program)))
 {
+    // The worker's paths are native; knowing C: lets its files keep what
+    // the tool writes there to the user alone.
+    if (const auto pcDrive = files.drives().nativeRoot('C'))
+        m_nativeOnly.set('C', *pcDrive);
     m_folder = files.nativePath(kStagingFolder).value_or(std::string());
     m_stagedProgram = files.nativePath(kStagedProgram).value_or(std::string());
     m_commandFile = files.nativePath(kCommandFile).value_or(std::string());
@@ -119,10 +123,25 @@ bool ConversionTool::waitUntilStaged()
 {
     join();
     deliverReports();
-    if (m_verified)
-        return m_files.isFile(m_stagedProgram);
+    if (isStagedCopyWhole())
+        return true;
+    if (m_program.empty() || m_folder.empty())
+        return false;
+    // A second instance of the tool shares the folder and removes it when
+    // it exits: the program is staged again rather than every conversion
+    // failing until this one is restarted.
+    startStaging();
+    join();
+    deliverReports();
+    return isStagedCopyWhole();
+}
+
+bool ConversionTool::isStagedCopyWhole()
+{
     if (m_program.empty() || m_stagedProgram.empty())
         return false;
+    if (m_verified && m_files.isFile(m_stagedProgram))
+        return true;
     const auto original = m_files.readFile(m_program);
     const auto staged = m_files.readFile(m_stagedProgram);
     m_verified = original && staged && *original == *staged;

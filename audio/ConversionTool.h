@@ -40,7 +40,8 @@ public:
     /// Starts staging and returns at once. A staging still running is
     /// waited for first, so two never write the folder at the same time.
     void startStaging();
-    /// Waits for the worker and shows what it had to report. True when the
+    /// Waits for the worker and shows what it had to report; stages the
+    /// program again when its copy has gone (or is not whole). True when the
     /// staged program is a whole copy of the program.
     bool waitUntilStaged();
     /// Shows what a finished worker had to report; does not wait.
@@ -66,6 +67,7 @@ public:
 private:
     void StageConversionTool();
     void join();
+    [[nodiscard]] bool isStagedCopyWhole();
 
     FileSystem& m_files;
     /// The worker's own file access, over native paths only: nothing it

@@ -77,9 +77,51 @@ int GameCallAudio::PlaceGameCallAudio(const std::string& targetPath)
     // camera its old sound, and a source on the card itself (its own
     // "ADUI0001.WAV" or "VIDE0001.AVI") is read before it is replaced or
     // renamed.
+    const std::string sound = drive + std::string(GameCallPlacement::kSoundFile);
     const std::string temporary = temporarySoundPath(drive);
-    if (!RunConversion(source, temporary))
-        return 0;
+    const std::optional<std::uintmax_t> free = m_spaceProbe(drive + kCameraFolder);
+    Attempt attempt = convert(source, temporary, free);
+
+    // A card with no room beside the old sound may have room in its place.
+    // The old sound is then held in memory while the new one is made, and
+    // put back unless the new one takes its place.
+    std::optional<std::string> held;
+    unsigned heldAttributes = 0;
+    if (attempt.spaceNeeded && free && files.isFile(sound)) {
+        held = files.readFile(sound);
+        if (held && *free + held->size() >= *attempt.spaceNeeded) {
+            heldAttributes = files.attributes(sound).value_or(0);
+            CUtil::ClearReadOnlyAttribute(files, sound);
+            if (!files.deleteFile(sound)) {
+                const std::string cause = files.lastError();
+                files.setAttributes(sound, heldAttributes);
+                placement.written(false, sound, cause);
+                return 0;
+            }
+            attempt = convert(source, temporary, *free + held->size());
+        } else {
+            held.reset();
+        }
+    }
+    // Gives the camera back the sound it had; the cause of a failure to, in
+    // words, else empty.
+    auto putBack = [&]() -> std::string {
+        if (!held)
+            return {};
+        if (files.writeFile(sound, *held)) {
+            files.setAttributes(sound, heldAttributes);
+            return {};
+        }
+        return "the old sound, removed to make room, could not be put back: " + files.lastError();
+    };
+    if (attempt.outcome != Attempt::Outcome::Done) {
+        const std::string lost = putBack();
+        if (attempt.outcome == Attempt::Outcome::Failed)
+            attempt.cause += lost.empty() ? std::string() : "; " + lost;
+        else if (!lost.empty())
+            attempt = {Attempt::Outcome::Failed, lost, std::nullopt};
+        return report(attempt);
+    }
 
     if (next == GameCallPlacement::Next::Rename) {
         bool renamed = true;
@@ -90,16 +132,20 @@ int GameCallAudio::PlaceGameCallAudio(const std::string& targetPath)
         }
         if (placement.renamed(renamed) == GameCallPlacement::Next::GiveUp) {
             files.deleteFile(temporary);
+            if (const std::string lost = putBack(); !lost.empty())
+                placement.conversionFailed(lost);
             return 0;
         }
     }
-    const std::string sound = drive + std::string(GameCallPlacement::kSoundFile);
     if (files.exists(sound))
         CUtil::ClearReadOnlyAttribute(files, sound);
     const bool replaced = files.replace(temporary, sound);
-    const std::string cause = replaced ? std::string() : files.lastError();
-    if (!replaced)
+    std::string cause = replaced ? std::string() : files.lastError();
+    if (!replaced) {
         files.deleteFile(temporary);
+        if (const std::string lost = putBack(); !lost.empty())
+            cause += "; " + lost;
+    }
     placement.written(replaced, sound, cause);
     return replaced ? 1 : 0;
 }
@@ -130,34 +176,47 @@ void GameCallAudio::removeLeftoverSounds(const std::string& drive)
 
 int GameCallAudio::RunConversion(const std::string& source, const std::string& target)
 {
-    FileSystem& files = m_context.files();
-    auto failed = [this](const std::string& cause) {
-        GameCallPlacement(m_context.messages()).conversionFailed(cause);
-        return 0;
-    };
+    return report(convert(source, target, m_spaceProbe(target.substr(0, target.rfind('\\') + 1))));
+}
+
+int GameCallAudio::report(const Attempt& attempt)
+{
+    if (attempt.outcome == Attempt::Outcome::Failed)
+        GameCallPlacement(m_context.messages()).conversionFailed(attempt.cause);
+    return attempt.outcome == Attempt::Outcome::Done ? 1 : 0;
+}
+
+GameCallAudio::Attempt GameCallAudio::convert(const std::string& source, const std::string& target,
+                                              std::optional<std::uintmax_t> space)
+{
+    using Outcome = Attempt::Outcome;
     // A conversion never starts on a half-written program.
     if (!m_tool.waitUntilStaged())
-        return failed(m_tool.program().empty() ? "no conversion program: ffmpeg is not installed"
-                                               : "the conversion program could not be staged into C:\\KRT_TEMP");
-    const auto nativeTarget = files.nativePath(target);
+        return {Outcome::Failed,
+                m_tool.program().empty() ? "no conversion program: ffmpeg is not installed"
+                                         : "the conversion program could not be staged into C:\\KRT_TEMP",
+                std::nullopt};
+    const auto nativeTarget = m_context.files().nativePath(target);
     if (!nativeTarget)
-        return failed("no drive " + target.substr(0, 2));
+        return {Outcome::Failed, "no drive " + target.substr(0, 2), std::nullopt};
     ConversionJob job(m_tool.stagedProgram(), m_tool.commandFile(), source, *nativeTarget);
-    if (const auto free = m_spaceProbe(target.substr(0, target.rfind('\\') + 1)))
-        job.setSpaceAvailable(*free);
+    if (space)
+        job.setSpaceAvailable(*space);
     if (!job.start())
-        return failed(job.failure());
+        return {Outcome::Failed, job.failure(), std::nullopt};
     const ConversionJob::State state = m_runner(job);
     std::error_code ec;
     if (state == ConversionJob::State::Cancelled) {
         std::filesystem::remove(*nativeTarget, ec);
-        return 0;
+        return {Outcome::Cancelled, {}, std::nullopt};
     }
     const std::uintmax_t size = std::filesystem::file_size(*nativeTarget, ec);
     if (state != ConversionJob::State::Finished || ec || size <= kWavHeaderSize) {
         std::filesystem::remove(*nativeTarget, ec);
-        return failed(state == ConversionJob::State::Finished ? "the conversion program made no sound of the file"
-                                                              : job.failure());
+        return {Outcome::Failed,
+                state == ConversionJob::State::Finished ? "the conversion program made no sound of the file"
+                                                        : job.failure(),
+                job.stoppedForSpace() ? job.spaceNeeded() : std::nullopt};
     }
-    return 1;
+    return {Outcome::Done, {}, std::nullopt};
 }

@@ -42,6 +42,22 @@ public:
     int RunConversion(const std::string& source, const std::string& target);
 
 private:
+    /// How one conversion ended; `spaceNeeded` is set when it was stopped
+    /// because the sound would not fit.
+    struct Attempt
+    {
+        enum class Outcome
+        {
+            Done,
+            Failed,
+            Cancelled,
+        } outcome;
+        std::string cause;
+        std::optional<std::uintmax_t> spaceNeeded;
+    };
+    Attempt convert(const std::string& source, const std::string& target, std::optional<std::uintmax_t> space);
+    int report(const Attempt& attempt);
+
     [[nodiscard]] std::string temporarySoundPath(const std::string& drive) const;
     void removeLeftoverSounds(const std::string& drive);
 

@@ -4,6 +4,7 @@
 #include "models/CameraDialogLists.h"
 #include "models/ModelCatalogue.h"
 #include "network/CKRT_FtpSettingDlg.h"
+#include "platform/CUtil.h"
 #include "platform/DialogText.h"
 #include "platform/LineEditText.h"
 
@@ -127,9 +128,13 @@ void CameraSettingsDialog::initialise(const Shape& shape)
     }
 
     // The pickers start at the PC's time; a stored clock replaces it at load.
+    // Only dates the file's clock can hold are offered: an earlier one would
+    // be stored as no clock, and SAVE would write the PC's date instead.
     const LocalDateTime now = m_context.clock().now();
-    if (auto* date = control<QDateTimeEdit>(this, Ctl::ClockDate))
+    if (auto* date = control<QDateTimeEdit>(this, Ctl::ClockDate)) {
+        date->setDateRange(QDate(CUtil::kFirstClockYear, 1, 1), QDate(CUtil::kLastClockYear, 12, 31));
         date->setDate(QDate(now.year, now.month, now.day));
+    }
     if (auto* time = control<QDateTimeEdit>(this, Ctl::ClockTime))
         time->setTime(QTime(now.hour, now.minute, now.second));
 

@@ -4,12 +4,16 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <dirent.h>
 #include <filesystem>
 #include <fstream>
+#include <pwd.h>
 #include <sstream>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -70,20 +74,88 @@ std::string mountedFileSystem(const std::string& type, const std::string& source
     return probed == "exfat" || probed == "vfat" || probed == "msdos" ? probed : type;
 }
 
-std::filesystem::path ownFolder()
+// Each folder of the path that is missing is made the user's alone (as the
+// XDG base folders are meant to be).
+bool makePrivateFolders(const std::filesystem::path& path)
 {
-    std::filesystem::path dataHome;
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
-        dataHome = xdg;
-    else if (const char* home = std::getenv("HOME"); home && *home)
-        dataHome = std::filesystem::path(home) / ".local" / "share";
-    else
-        dataHome = std::filesystem::temp_directory_path();
-    const std::filesystem::path driveC = dataHome / "krt-config" / "drive_c";
-    std::error_code ec;
-    std::filesystem::create_directories(driveC, ec);
-    return driveC;
+    std::filesystem::path prefix;
+    for (const std::filesystem::path& part : path) {
+        prefix /= part;
+        if (::mkdir(prefix.c_str(), 0700) != 0 && errno != EEXIST)
+            return false;
+    }
+    struct stat st{};
+    return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
+
+// A folder of the user's that nobody else can enter: one the user owns is
+// closed if it was open. In a shared folder (the temporary folder) a link,
+// or a folder of someone else's, is no such folder: another user may have
+// put it there first.
+bool makeOwnFolderPrivate(const std::filesystem::path& path, bool followLinks)
+{
+    struct stat st{};
+    const int rc = followLinks ? ::stat(path.c_str(), &st) : ::lstat(path.c_str(), &st);
+    if (rc != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::geteuid())
+        return false;
+    return (st.st_mode & 077) == 0 || ::chmod(path.c_str(), st.st_mode & 0700) == 0;
+}
+
+constexpr const char* kOwnFolder = "krt-config/drive_c";
+
+} // namespace
+
+DriveMap::PcFolderPlaces DriveMap::systemPcFolderPlaces()
+{
+    PcFolderPlaces places;
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"))
+        places.dataHome = xdg;
+    if (const char* home = std::getenv("HOME"))
+        places.home = home;
+    if (const passwd* account = ::getpwuid(::geteuid()); account && account->pw_dir)
+        places.accountHome = account->pw_dir;
+    std::error_code ec;
+    places.tempDir = std::filesystem::temp_directory_path(ec).string();
+    if (ec)
+        places.tempDir = "/tmp";
+    return places;
+}
+
+std::optional<std::string> DriveMap::pcFolder(const PcFolderPlaces& places, std::string* problem)
+{
+    namespace fs = std::filesystem;
+    std::vector<fs::path> dataHomes;
+    // A relative data home is to be ignored, as the XDG rules say.
+    if (!places.dataHome.empty() && fs::path(places.dataHome).is_absolute())
+        dataHomes.emplace_back(places.dataHome);
+    for (const std::string& home : {places.home, places.accountHome}) {
+        if (!home.empty() && fs::path(home).is_absolute())
+            dataHomes.push_back(fs::path(home) / ".local" / "share");
+    }
+    for (const fs::path& dataHome : dataHomes) {
+        const fs::path folder = dataHome / kOwnFolder;
+        if (makePrivateFolders(folder) && makeOwnFolderPrivate(folder, true))
+            return folder.string();
+    }
+
+    // No home: a folder of the temporary folder that is the user's alone,
+    // the same one each run so the backup copies stay; a fresh one if
+    // another user holds that name.
+    const fs::path temp = places.tempDir.empty() ? fs::path("/tmp") : fs::path(places.tempDir);
+    const fs::path fixed = temp / ("krt-config-" + std::to_string(::geteuid()));
+    if ((::mkdir(fixed.c_str(), 0700) == 0 || errno == EEXIST) && makeOwnFolderPrivate(fixed, false) &&
+        makePrivateFolders(fixed / "drive_c"))
+        return (fixed / "drive_c").string();
+    std::string pattern = (temp / "krt-config-XXXXXX").string();
+    if (::mkdtemp(pattern.data()) && makePrivateFolders(fs::path(pattern) / "drive_c"))
+        return (fs::path(pattern) / "drive_c").string();
+    if (problem)
+        *problem = "C: left out: no home folder, and no folder of " + temp.string() +
+                   " that only this user can read (" + std::strerror(errno) + ")";
+    return std::nullopt;
+}
+
+namespace {
 
 bool hasOption(std::string_view options, std::string_view option)
 {
@@ -262,11 +334,20 @@ DriveMap DriveMap::fromEnvironment()
         map.m_problems = std::move(problems);
         // Without C: there is no backup copy and no staging folder: SAVE
         // would report success with nothing kept on the PC.
-        if (!map.nativeRoot('C'))
-            map.set('C', ownFolder().string());
+        if (!map.nativeRoot('C')) {
+            std::string problem;
+            if (const auto own = pcFolder(systemPcFolderPlaces(), &problem))
+                map.set('C', *own);
+            else
+                map.m_problems.push_back(problem);
+        }
         return map;
     }
-    DriveMap map = automatic(ownFolder().string(), {});
+    std::string problem;
+    const std::optional<std::string> own = pcFolder(systemPcFolderPlaces(), &problem);
+    DriveMap map = automatic(own.value_or(std::string()), {});
+    if (!own)
+        map.m_problems.push_back(problem);
     map.rescanSystem();
     return map;
 }

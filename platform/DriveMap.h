@@ -47,8 +47,30 @@ public:
     /// volumes in order, as many as there are letters.
     [[nodiscard]] static DriveMap automatic(const std::string& driveC, const std::vector<std::string>& volumes);
 
-    /// KRT_DRIVES when set, else the automatic map over
-    /// $XDG_DATA_HOME/krt-config/drive_c (created) and /proc/self/mountinfo.
+    /// Where the tool's own folder may go: the environment's data and home
+    /// folders, the user's home in the password database, the temporary
+    /// folder.
+    struct PcFolderPlaces
+    {
+        std::string dataHome;    // $XDG_DATA_HOME
+        std::string home;        // $HOME
+        std::string accountHome; // the password database's home of the user
+        std::string tempDir;
+    };
+    [[nodiscard]] static PcFolderPlaces systemPcFolderPlaces();
+
+    /// The tool's own folder (C:), which holds the backup copies with the
+    /// sending password: "krt-config/drive_c" below the first data home that
+    /// can be had ($XDG_DATA_HOME, $HOME/.local/share, the account's home's
+    /// .local/share), else below a folder of the temporary folder that is
+    /// the user's alone. Folders it makes are the user's alone (0700), and
+    /// "drive_c" is closed to others if it was not. Nothing, with the reason
+    /// in `problem`, where no such folder can be had.
+    [[nodiscard]] static std::optional<std::string> pcFolder(const PcFolderPlaces& places,
+                                                             std::string* problem = nullptr);
+
+    /// KRT_DRIVES when set, else the automatic map over the tool's own
+    /// folder (pcFolder()) and /proc/self/mountinfo.
     /// C: always exists: KRT_DRIVES without one gets the tool's own folder,
     /// as the automatic map has it. What KRT_DRIVES holds that is no drive
     /// is in problems().

@@ -203,12 +203,22 @@ std::optional<std::string> FileSystem::nativeOrFail(std::string_view path) const
     return std::nullopt;
 }
 
+bool FileSystem::isOnPcDrive(const std::string& native) const
+{
+    std::optional<std::string> root = m_drives.nativeRoot('C');
+    while (root && root->size() > 1 && root->back() == '/')
+        root->pop_back();
+    return root && isInside(native, *root);
+}
+
 bool FileSystem::createDirectory(std::string_view path)
 {
     const auto native = nativeOrFail(path);
     if (!native)
         return false;
-    return ::mkdir(native->c_str(), 0777) == 0 || failWithErrno();
+    // C: holds the backup copies, sending password included: its folders
+    // are the user's alone.
+    return ::mkdir(native->c_str(), isOnPcDrive(*native) ? 0700 : 0777) == 0 || failWithErrno();
 }
 
 bool FileSystem::removeDirectory(std::string_view path)
@@ -391,11 +401,16 @@ bool FileSystem::writeFile(std::string_view path, std::string_view bytes)
     if (fd < 0)
         return errno == ENOENT ? fail("the folder does not exist") : failWithErrno();
     DosAttributes::write(tmpl, FileAttribute::Hidden);
-    const mode_t mode = existed ? (st.st_mode & 07777) : [] {
+    // What lies on C: (the backup copies with the sending password) is for
+    // the user alone, a copy written by an earlier version too.
+    const bool onPc = isOnPcDrive(*native);
+    mode_t mode = existed ? (st.st_mode & 07777) : onPc ? 0600 : [] {
         const mode_t mask = ::umask(0);
         ::umask(mask);
         return static_cast<mode_t>(0666 & ~mask);
     }();
+    if (onPc)
+        mode &= ~static_cast<mode_t>(S_IRWXG | S_IRWXO);
     const bool ok = writeAll(fd, bytes) && ::fchmod(fd, mode) == 0 && ::fsync(fd) == 0;
     const int writeErrno = errno;
     ::close(fd);

@@ -40,7 +40,7 @@ public:
     [[nodiscard]] bool isFile(std::string_view path) const;
 
     /// One level, as CreateDirectory: fails when the parent is missing or the
-    /// name exists already.
+    /// name exists already. A folder on C: is the user's alone (0700).
     bool createDirectory(std::string_view path);
     /// Only an empty folder is removed.
     bool removeDirectory(std::string_view path);
@@ -65,7 +65,8 @@ public:
     /// folder is written, flushed and renamed over the old one, and the
     /// folder is flushed, so an interrupted write leaves the old file or the
     /// new one. Fails when the folder is missing, something other than a
-    /// regular file stands at the path, or the file is read-only.
+    /// regular file stands at the path, or the file is read-only. A file on
+    /// C: is the user's alone (no access for group and others).
     bool writeFile(std::string_view path, std::string_view bytes);
     /// Whether writeFile() may replace what stands at the path: nothing, or
     /// a regular file without the read-only mark. False sets lastError().
@@ -105,6 +106,8 @@ private:
     bool fail(std::string reason) const;
     bool failWithErrno() const;
     std::optional<std::string> nativeOrFail(std::string_view path) const;
+    /// The native path lies in the folder C: stands for.
+    [[nodiscard]] bool isOnPcDrive(const std::string& native) const;
 
     const DriveMap& m_drives;
     mutable std::string m_lastError;

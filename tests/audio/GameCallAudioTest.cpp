@@ -293,6 +293,71 @@ TEST_F(GameCallAudioTest, AFailedConversionLeavesTheOldSound)
     }
 }
 
+// On a nearly full card the new sound may fit only in the old one's place:
+// the space the replaced "ADUI0001.WAV" gives back counts.
+TEST_F(GameCallAudioTest, TheSpaceOfTheReplacedSoundCounts)
+{
+    tool->startStaging();
+    const fs::path source = tone("call.wav"); // one second: 44 + 22,050 bytes
+    struct Case
+    {
+        const char* what;
+        std::size_t oldSize;
+        std::uintmax_t free;
+        bool placed;
+    } const cases[] = {
+        {"fits once the old sound goes", 30000, 1000, true},
+        {"fits beside the old sound", 100, 1u << 30, true},
+        {"does not fit even then", 10000, 1000, false},
+    };
+    for (const Case& c : cases) {
+        const std::string old(c.oldSize, 'o');
+        TestDrives::writeText(sound(), old);
+        messages.clear();
+        audio->setSpaceProbe([&c](const std::string&) { return std::optional<std::uintmax_t>(c.free); });
+        EXPECT_EQ(place(source), c.placed ? 1 : 0) << c.what;
+        const std::string now = TestDrives::readText(sound());
+        EXPECT_EQ(std::distance(fs::directory_iterator(drives.native('E', "DCIM/100KRTIM")), {}), 1) << c.what;
+        if (c.placed) {
+            EXPECT_EQ(now.substr(0, 4), "RIFF") << c.what;
+            EXPECT_GT(now.size(), 44u) << c.what;
+            EXPECT_TRUE(messages.shown().empty()) << c.what;
+            continue;
+        }
+        EXPECT_EQ(now, old) << c.what << ": the camera keeps its sound";
+        ASSERT_EQ(messages.shown().size(), 1u) << c.what;
+        EXPECT_EQ(messages.shown()[0].text, "Transform Failed.");
+        EXPECT_NE(messages.shown()[0].detail.find("not enough space on the card"), std::string::npos)
+            << messages.shown()[0].detail;
+    }
+}
+
+// The old sound made room and the new one never came: it is put back as it
+// was, read-only mark included.
+TEST_F(GameCallAudioTest, AnOldSoundThatMadeRoomIsPutBackOnCancel)
+{
+    tool->startStaging();
+    const fs::path longTone = drives.base() / "long.wav";
+    ASSERT_TRUE(runFfmpeg({"-f", "lavfi", "-i", "sine=frequency=440:duration=600", longTone.string()}));
+    const std::string old(14 * 1024 * 1024, 'o'); // more than the 600 seconds take
+    TestDrives::writeText(sound(), old);
+    ASSERT_TRUE(context->files().setAttributes("E:\\DCIM\\100KRTIM\\ADUI0001.WAV", FileAttribute::ReadOnly));
+    audio->setSpaceProbe([](const std::string&) { return std::optional<std::uintmax_t>(1000); });
+    int runs = 0;
+    audio->setConversionRunner([&runs](ConversionJob& job) {
+        if (++runs == 1)
+            return job.wait(); // stops at once: no room beside the old sound
+        job.poll(50);
+        job.cancel();
+        return job.state();
+    });
+    EXPECT_EQ(place(longTone), 0);
+    EXPECT_EQ(runs, 2) << "converted again once the old sound made room";
+    EXPECT_TRUE(TestDrives::readText(sound()) == old);
+    EXPECT_TRUE(context->files().isReadOnly("E:\\DCIM\\100KRTIM\\ADUI0001.WAV"));
+    EXPECT_TRUE(messages.shown().empty());
+}
+
 TEST_F(GameCallAudioTest, DecliningTheRenameKeepsTheOldSound)
 {
     tool->startStaging();
@@ -393,6 +458,19 @@ TEST_F(StagingTest, StageCleanUpAndStageAgain)
     EXPECT_FALSE(fs::exists(folder()));
     tool->startStaging();
     EXPECT_TRUE(tool->waitUntilStaged());
+}
+
+// Two instances share the folder; the one that exits first removes it. The
+// other's next conversion stages the program again instead of failing.
+TEST_F(StagingTest, AConversionAfterTheFolderWasRemovedStagesAgain)
+{
+    tool->startStaging();
+    ASSERT_TRUE(tool->waitUntilStaged());
+    fs::remove_all(folder());
+    EXPECT_EQ(place(tone("call.wav")), 1);
+    EXPECT_GT(fs::file_size(sound()), 44u);
+    EXPECT_TRUE(fs::exists(folder() / "ffmpeg.exe"));
+    EXPECT_TRUE(messages.shown().empty());
 }
 
 TEST_F(StagingTest, ALeftoverFolderIsEmptiedAndRefilled)

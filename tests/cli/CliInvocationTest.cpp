@@ -49,6 +49,10 @@ TEST_F(CliInvocationTest, InvalidOnesFailNamingTheCauseAndChangeNoFile)
          "--clock takes now or a date and time"},
         {{"write", "TQ270", empty, "--clock", "2026-02-30T10:00:00"}, 2, "not \"2026-02-30T10:00:00\""},
         {{"write", "TQ270", empty, "--clock", "1700-01-01T00:00:00"}, 2, "from 1753-01-01T00:00:00"},
+        // The dialogs' date picker stops there too: 1752 is no clock year.
+        {{"write", "TQ270", empty, "--clock", "1752-12-31T23:59:59"},
+         2,
+         "from 1753-01-01T00:00:00 to 9999-12-31T23:59:59, not \"1752-12-31T23:59:59\""},
         {{"write", "TQ270", empty, "--set", "Camera Setting/Send To=9"},
          1,
          "Send To=9: not a whole number from 0 to 4"},

@@ -134,6 +134,11 @@ TEST_F(CliWriteTest, TheClockIsTheOneGivenOrThePcsTime)
         text.find("Clock Year=2024\r\nClock Month=2\r\nClock Day=29\r\nClock Hour=23\r\nClock Minute=59\r\n"
                   "Clock Second=58\r\n"),
         std::string::npos);
+    const fs::path earliest = card("earliest");
+    ASSERT_EQ(run({"write", "TQ270", earliest.string(), "--clock", "1753-01-01T00:00:00"}), 0) << err.str();
+    EXPECT_NE(fileOf(earliest, "TQ270.TXT").find("Clock Year=1753\r\nClock Month=1\r\nClock Day=1\r\n"),
+              std::string::npos)
+        << "the first day the dialogs' picker offers";
     const fs::path now = card("now");
     ASSERT_EQ(run({"write", "TQ270", now.string(), "--clock", "now"}), 0) << err.str();
     EXPECT_NE(

@@ -388,6 +388,33 @@ TEST_F(CameraClockTest, AStoredClockShowsAndAPickedOneIsSaved)
         << file;
 }
 
+// 14 Sep to 31 Dec 1752 is a date the picker could show but the file's clock
+// cannot hold: picked, SAVE would have written the PC's date in its place.
+TEST_F(CameraClockTest, ThePickerOffersOnlyDatesTheClockCanHold)
+{
+    for (const ModelDescriptor& model : ModelCatalogue::all()) {
+        applyCameraDefaults(model, settings());
+        settings().setClockFields({2024, 12, 24, 18, 5, 9});
+        settings().setSetClock(false);
+        auto dlg = openCameraDialog(model);
+        QDateTimeEdit* picker = date(dlg.get());
+        ASSERT_NE(picker, nullptr) << model.listEntry;
+        EXPECT_EQ(picker->minimumDate(), QDate(1753, 1, 1)) << model.listEntry;
+        EXPECT_EQ(picker->maximumDate(), QDate(9999, 12, 31)) << model.listEntry;
+        picker->setDate(QDate(1752, 12, 31));
+        EXPECT_EQ(picker->date(), QDate(1753, 1, 1)) << model.listEntry;
+    }
+
+    record("TQ270").setClockFields({2024, 12, 24, 18, 5, 9});
+    settings().setSetClock(false);
+    auto dlg = open<CKRT_CamParaRV718WDlg>("TQ270");
+    date(dlg.get())->setDate(QDate(1752, 9, 14));
+    time(dlg.get())->setTime(QTime(6, 45, 0));
+    confirm(dlg.get());
+    EXPECT_FALSE(settings().setClock()) << "the earliest date the clock holds is kept";
+    EXPECT_NE(saveToCard("TQ270").find("Clock Year=1753\r\nClock Month=1\r\nClock Day=1\r\n"), std::string::npos);
+}
+
 TEST_F(CameraClockTest, AnImpossibleDateLoadsAsNoClock)
 {
     CameraSettings& s = record("TQ270");

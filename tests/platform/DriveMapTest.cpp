@@ -5,6 +5,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -40,6 +42,79 @@ TEST(DriveMapVariable, CIsTheToolsOwnFolderWhenTheVariableMapsNone)
     EXPECT_EQ(map.nativeRoot('E'), "/media/me/CARD");
     ASSERT_EQ(map.problems().size(), 1u);
     EXPECT_NE(map.problems()[0].find("\"E:/typo\""), std::string::npos);
+}
+
+mode_t modeOf(const fs::path& path)
+{
+    struct stat st{};
+    EXPECT_EQ(::lstat(path.c_str(), &st), 0) << path;
+    return st.st_mode & 07777;
+}
+
+// Without HOME and XDG_DATA_HOME, C: used to be a folder under /tmp that
+// every local user could read, backup copies and sending password included.
+TEST(DriveMapPcFolder, ComesFromTheAccountsHomeElseAPrivateFolder)
+{
+    TestDrives drives;
+    const fs::path account = drives.base() / "account";
+    const fs::path temp = drives.base() / "tmp";
+    fs::create_directories(account);
+    fs::create_directories(temp);
+    const std::string uid = std::to_string(::geteuid());
+    const mode_t mask = ::umask(022);
+    struct Case
+    {
+        const char* what;
+        DriveMap::PcFolderPlaces places;
+        fs::path expected;
+        fs::path privateFrom; // each folder from here down is 0700
+    } const cases[] = {
+        {"the data home", {(drives.base() / "data").string(), "", "", temp.string()},
+         drives.base() / "data/krt-config/drive_c", drives.base() / "data"},
+        {"HOME", {"", (drives.base() / "home").string(), account.string(), temp.string()},
+         drives.base() / "home/.local/share/krt-config/drive_c", drives.base() / "home"},
+        {"a relative data home counts for nothing", {"rel", "", account.string(), temp.string()},
+         account / ".local/share/krt-config/drive_c", account / ".local"},
+        {"no HOME: the password database's home", {"", "", account.string(), temp.string()},
+         account / ".local/share/krt-config/drive_c", account / ".local"},
+        {"no home at all", {"", "", "", temp.string()}, temp / ("krt-config-" + uid) / "drive_c",
+         temp / ("krt-config-" + uid)},
+    };
+    for (const Case& c : cases) {
+        std::string problem;
+        const std::optional<std::string> folder = DriveMap::pcFolder(c.places, &problem);
+        ASSERT_EQ(folder, c.expected.string()) << c.what << ": " << problem;
+        for (fs::path p = c.expected; p != c.privateFrom.parent_path(); p = p.parent_path())
+            EXPECT_EQ(modeOf(p), 0700u) << c.what << ": " << p;
+    }
+    ::umask(mask);
+}
+
+// A folder the user made open before is closed; in the shared temporary
+// folder a name someone else holds first is not taken.
+TEST(DriveMapPcFolder, NeverOneOthersCanRead)
+{
+    TestDrives drives;
+    const fs::path home = drives.base() / "home";
+    fs::create_directories(home / ".local/share/krt-config/drive_c");
+    fs::permissions(home / ".local/share/krt-config/drive_c", fs::perms(0755));
+    EXPECT_EQ(DriveMap::pcFolder({"", home.string(), "", ""}), (home / ".local/share/krt-config/drive_c").string());
+    EXPECT_EQ(modeOf(home / ".local/share/krt-config/drive_c"), 0700u);
+
+    const fs::path temp = drives.base() / "tmp";
+    const fs::path taken = temp / ("krt-config-" + std::to_string(::geteuid()));
+    fs::create_directories(temp / "elsewhere");
+    fs::create_directory_symlink(temp / "elsewhere", taken);
+    const std::optional<std::string> folder = DriveMap::pcFolder({"", "", "", temp.string()});
+    ASSERT_TRUE(folder.has_value());
+    EXPECT_EQ(fs::path(*folder).parent_path().parent_path(), temp);
+    EXPECT_NE(fs::path(*folder).parent_path(), taken) << "a link put there first is not followed";
+    EXPECT_EQ(modeOf(fs::path(*folder).parent_path()), 0700u);
+    EXPECT_TRUE(fs::is_empty(temp / "elsewhere"));
+
+    std::string problem;
+    EXPECT_EQ(DriveMap::pcFolder({"", "", "", (drives.base() / "missing/tmp").string()}, &problem), std::nullopt);
+    EXPECT_NE(problem.find("C: left out: no home folder"), std::string::npos) << problem;
 }
 
 TEST(DriveMapVariable, ParsesLettersAndSkipsWhatIsNotADrive)

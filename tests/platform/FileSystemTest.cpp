@@ -45,6 +45,41 @@ TEST_F(FileSystemTest, ReadOnlyFileRefusesDeleteRenameAndWriteEvenForRoot)
     EXPECT_FALSE(files.exists("E:\\GSM\\OTHER.TXT"));
 }
 
+// C: holds the backup copies with the sending password: what the tool makes
+// there no other user can read; a card keeps the system's usual modes.
+TEST_F(FileSystemTest, FoldersAndFilesOnCAreTheUsersAlone)
+{
+    drives.addDrive('C');
+    TestDrives::writeText(drives.native('C', "old.TXT"), "an earlier version's copy");
+    fs::permissions(drives.native('C', "old.TXT"), fs::perms(0644));
+    const mode_t mask = ::umask(022);
+    const bool made = files.createDirectory("C:\\TavrinoxaBackup") &&
+                      files.writeFile("C:\\TavrinoxaBackup\\TQ270.TXT", "SendEmailPassword=secret") &&
+                      files.writeFile("C:\\old.TXT", "new") && files.createDirectory("E:\\DCIM") &&
+                      files.writeFile("E:\\DCIM\\card.TXT", "x");
+    ::umask(mask);
+    ASSERT_TRUE(made) << files.lastError();
+    auto mode = [](const fs::path& path) {
+        struct stat st{};
+        EXPECT_EQ(::stat(path.c_str(), &st), 0) << path;
+        return st.st_mode & 07777;
+    };
+    EXPECT_EQ(mode(drives.native('C', "TavrinoxaBackup")), 0700u);
+    EXPECT_EQ(mode(drives.native('C', "TavrinoxaBackup/TQ270.TXT")), 0600u);
+    EXPECT_EQ(mode(drives.native('C', "old.TXT")), 0600u) << "a copy others could read is closed";
+    EXPECT_EQ(mode(drives.native('E', "DCIM")), 0755u);
+    EXPECT_EQ(mode(drives.native('E', "DCIM/card.TXT")), 0644u);
+
+    // The staging worker's files, over native paths of C:.
+    DriveMap nativeOnly;
+    nativeOnly.set('C', drives.native('C', "").string());
+    FileSystem worker(nativeOnly);
+    ASSERT_TRUE(worker.createDirectory(drives.native('C', "KRT_TEMP").string()));
+    ASSERT_TRUE(worker.writeFile(drives.native('C', "KRT_TEMP/ffmpeg.exe").string(), "program"));
+    EXPECT_EQ(mode(drives.native('C', "KRT_TEMP")), 0700u);
+    EXPECT_EQ(mode(drives.native('C', "KRT_TEMP/ffmpeg.exe")), 0600u);
+}
+
 TEST_F(FileSystemTest, ClearReadOnlyOnAMissingPathDoesNothing)
 {
     CUtil::ClearReadOnlyAttribute(files, "E:\\GSM\\MISSING.TXT");
