@@ -196,9 +196,9 @@ GameCallAudio::Attempt GameCallAudio::convert(const std::string& source, const s
                 m_tool.program().empty() ? "no conversion program: ffmpeg is not installed"
                                          : "the conversion program could not be staged into C:\\KRT_TEMP",
                 std::nullopt};
-    const auto nativeTarget = m_context.files().nativePath(target);
+    const auto nativeTarget = m_context.files().nativeOrFail(target);
     if (!nativeTarget)
-        return {Outcome::Failed, "no drive " + target.substr(0, 2), std::nullopt};
+        return {Outcome::Failed, m_context.files().lastError(), std::nullopt};
     ConversionJob job(m_tool.stagedProgram(), m_tool.commandFile(), source, *nativeTarget);
     if (space)
         job.setSpaceAvailable(*space);

@@ -102,10 +102,14 @@ public:
     /// file is read-only").
     [[nodiscard]] const std::string& lastError() const { return m_lastError; }
 
+    /// The native path to write at, or nothing with lastError() saying why:
+    /// no such drive, a path that leads out of its drive's folder, or a
+    /// card that is no longer there.
+    [[nodiscard]] std::optional<std::string> nativeOrFail(std::string_view path) const;
+
 private:
     bool fail(std::string reason) const;
     bool failWithErrno() const;
-    std::optional<std::string> nativeOrFail(std::string_view path) const;
     /// The native path lies in the folder C: stands for.
     [[nodiscard]] bool isOnPcDrive(const std::string& native) const;
 

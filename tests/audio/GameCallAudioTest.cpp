@@ -180,6 +180,22 @@ TEST_F(GameCallAudioTest, ARejectedSourceIsTransformFailedAndLeavesNothing)
     EXPECT_EQ(messages.shown().back().title, MessageTitle::Application);
 }
 
+// A DCIM folder that is a link off the card: nothing is written there, and
+// the failure names the real cause, not a missing drive.
+TEST_F(GameCallAudioTest, ADcimLeadingOffTheCardIsRefusedWithItsCause)
+{
+    tool->startStaging();
+    const fs::path elsewhere = drives.base() / "elsewhere";
+    fs::create_directories(elsewhere / "100KRTIM");
+    fs::remove_all(drives.native('E', "DCIM"));
+    fs::create_directory_symlink(elsewhere, drives.native('E', "DCIM"));
+    EXPECT_EQ(place(tone("call.wav")), 0);
+    EXPECT_TRUE(fs::is_empty(elsewhere / "100KRTIM"));
+    ASSERT_FALSE(messages.shown().empty());
+    EXPECT_NE(messages.shown().back().detail.find("leads out of the folder of its drive"), std::string::npos)
+        << messages.shown().back().text << " / " << messages.shown().back().detail;
+}
+
 TEST_F(GameCallAudioTest, NoProgramIsTransformFailed)
 {
     ConversionTool none(context->files(), messages, "");
