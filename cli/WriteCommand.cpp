@@ -9,6 +9,8 @@
 #include "platform/Text.h"
 #include "platform/WriteFailure.h"
 
+#include <csignal>
+
 namespace cli {
 
 namespace {
@@ -26,7 +28,9 @@ const char* const kHelp =
     "lists them). The clock is set with --clock only. An existing file is replaced\n"
     "only with --yes, by the file the settings make: what else it held goes. After\n"
     "each card written, the backup copy on the PC is written too. The run ends with\n"
-    "one line: how many cards were written, and which failed (exit 1).\n";
+    "one line: how many cards were written, and which failed (exit 1). Interrupted\n"
+    "(Ctrl+C, SIGTERM), it finishes the card in progress, names the cards not\n"
+    "written and exits 130 or 143.\n";
 
 // A card given as a folder is reached as this drive letter.
 constexpr char kFolderLetter = 'Z';
@@ -35,6 +39,45 @@ constexpr ModelHints kProfileHints{
     "Give --from a file named as its model's file (krt-cli models lists them) or one whose "
     "[KRTFileMark] Model key names it",
     "give --from one of the files"};
+
+volatile std::sig_atomic_t g_signal = 0;
+
+extern "C" void noteSignal(int signal)
+{
+    g_signal = signal;
+}
+
+/// While the cards are written, SIGINT and SIGTERM are only noted: the card
+/// in progress and its backup copy end cleanly (each file is replaced in one
+/// step), no further card is started, and the run says what it did. The
+/// handlers before come back afterwards.
+class InterruptGuard
+{
+public:
+    InterruptGuard()
+    {
+        g_signal = 0;
+        struct sigaction noting{};
+        noting.sa_handler = noteSignal;
+        sigemptyset(&noting.sa_mask);
+        noting.sa_flags = SA_RESTART;
+        ::sigaction(SIGINT, &noting, &m_int);
+        ::sigaction(SIGTERM, &noting, &m_term);
+    }
+    ~InterruptGuard()
+    {
+        ::sigaction(SIGINT, &m_int, nullptr);
+        ::sigaction(SIGTERM, &m_term, nullptr);
+    }
+    InterruptGuard(const InterruptGuard&) = delete;
+    InterruptGuard& operator=(const InterruptGuard&) = delete;
+
+    [[nodiscard]] int signal() const { return g_signal; }
+
+private:
+    struct sigaction m_int{};
+    struct sigaction m_term{};
+};
 
 /// The settings of one run, ready to go onto each card.
 struct Job
@@ -63,6 +106,9 @@ bool writeCard(const Job& job, const std::string& given, std::ostream& out, std:
         drives.set(kFolderLetter, cardRoot(target).string());
     FileSystem files(drives);
     const ModelFileTexts& texts = job.core.fileTexts();
+    // A run killed midway leaves its temporary files in the folders it wrote to.
+    files.removeSaveTemporaries(std::string(1, target.letter.value_or(kFolderLetter)) + ":\\" + texts.folder);
+    files.removeSaveTemporaries(texts.backupFolder);
     const std::string drive = std::string(1, target.letter.value_or(kFolderLetter)) + ":\\";
     const std::string path = drive + texts.relativeCardPath;
     // Messages name the folders themselves: the letter of a folder target is the tool's own.
@@ -175,13 +221,22 @@ int run(const Options& options, const Environment& environment, std::ostream& ou
     const Job job{*model, core, environment, messages, options.yes};
     std::vector<std::string> failed;
     const std::size_t cards = options.positional.size() - 1;
-    for (std::size_t i = 1; i < options.positional.size(); ++i) {
-        if (!writeCard(job, options.positional[i], out, err))
-            failed.push_back(options.positional[i]);
+    std::size_t tried = 0;
+    const InterruptGuard interrupt;
+    for (; tried < cards && !interrupt.signal(); ++tried) {
+        if (!writeCard(job, options.positional[tried + 1], out, err))
+            failed.push_back(options.positional[tried + 1]);
     }
-    out << cards - failed.size() << " of " << cards << (cards == 1 ? " card" : " cards") << " written";
+    out << tried - failed.size() << " of " << cards << (cards == 1 ? " card" : " cards") << " written";
     for (std::size_t i = 0; i < failed.size(); ++i)
         out << (i ? ", " : "; failed: ") << failed[i];
+    if (const int signal = interrupt.signal()) {
+        out << "; interrupted (" << (signal == SIGINT ? "SIGINT" : "SIGTERM") << "), not written:";
+        for (std::size_t i = tried; i < cards; ++i)
+            out << (i > tried ? ", " : " ") << options.positional[i + 1];
+        out << "\n";
+        return 128 + signal;
+    }
     out << "\n";
     return failed.empty() ? kOk : kFailure;
 }

@@ -9,6 +9,7 @@
 #include "platform/FileSystem.h"
 #include "platform/IniDocument.h"
 
+#include <csignal>
 #include <filesystem>
 #include <string>
 
@@ -321,6 +322,75 @@ TEST_F(CliWriteTest, WriteGivesTheBytesTheDesktopSaveGives)
         EXPECT_EQ(TestDrives::readText(drives.base() / (std::string("cli-") + entry) / "GSM" / model.fileName.data()),
                   TestDrives::readText(desktop.native('E', "GSM/" + std::string(model.fileName))));
     }
+}
+
+/// An output stream that raises a signal once a text has been written to it,
+/// as a user's Ctrl+C arrives while a card is being written.
+class SignalOnText : public std::stringbuf
+{
+public:
+    SignalOnText(std::string text, int signal) : m_text(std::move(text)), m_signal(signal) {}
+
+protected:
+    int sync() override
+    {
+        if (!m_raised && str().find(m_text) != std::string::npos) {
+            m_raised = true;
+            std::raise(m_signal);
+        }
+        return 0;
+    }
+    std::streamsize xsputn(const char* s, std::streamsize n) override
+    {
+        const std::streamsize written = std::stringbuf::xsputn(s, n);
+        sync();
+        return written;
+    }
+
+private:
+    std::string m_text;
+    int m_signal;
+    bool m_raised = false;
+};
+
+TEST_F(CliWriteTest, AnInterruptedRunFinishesTheCardInProgressAndSaysWhatItDid)
+{
+    const fs::path first = card("cam1");
+    const fs::path second = card("cam2");
+    const fs::path third = card("cam3");
+    for (const auto& [signal, status] : {std::pair{SIGINT, 130}, std::pair{SIGTERM, 143}}) {
+        SCOPED_TRACE(status);
+        for (const fs::path& root : {first, second, third})
+            fs::remove_all(root / "GSM");
+        SignalOnText buffer("TQ270.TXT written\n", signal);
+        std::ostream interrupted(&buffer);
+        err.str({});
+        EXPECT_EQ(runCli({"write", "TQ270", first.string(), second.string(), third.string()}, interrupted, err,
+                         clock),
+                  status);
+        EXPECT_TRUE(fs::exists(first / "GSM/TQ270.TXT"));
+        EXPECT_TRUE(fs::exists(backup("TQ270.TXT"))) << "the backup copy of the card in progress";
+        EXPECT_FALSE(fs::exists(second / "GSM/TQ270.TXT"));
+        EXPECT_NE(buffer.str().find(std::string("1 of 3 cards written; interrupted (") +
+                                    (signal == SIGINT ? "SIGINT" : "SIGTERM") + "), not written: " + second.string() +
+                                    ", " + third.string() + "\n"),
+                  std::string::npos)
+            << buffer.str();
+    }
+    // The signals are the system's again afterwards.
+    struct sigaction now{};
+    ::sigaction(SIGINT, nullptr, &now);
+    EXPECT_EQ(now.sa_handler, SIG_DFL);
+}
+
+TEST_F(CliWriteTest, LeftoversOfAKilledRunAreRemoved)
+{
+    const fs::path root = card("cam");
+    TestDrives::writeText(root / "GSM/.krt-save-abc123.tmp", "half");
+    TestDrives::writeText(drives.native('C', "TavrinoxaBackup/.krt-save-def456.tmp"), "half");
+    ASSERT_EQ(run({"write", "TQ270", root.string()}), 0) << err.str();
+    EXPECT_FALSE(fs::exists(root / "GSM/.krt-save-abc123.tmp"));
+    EXPECT_FALSE(fs::exists(drives.native('C', "TavrinoxaBackup/.krt-save-def456.tmp")));
 }
 
 } // namespace
