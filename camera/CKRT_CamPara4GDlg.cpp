@@ -7,10 +7,7 @@ CKRT_CamPara4GDlg::CKRT_CamPara4GDlg(AppContext& context, std::string listEntry,
     : CameraSettingsDialog(context, std::move(listEntry), parent), m_ui(std::make_unique<Ui::CKRT_CamPara4GDlg>())
 {
     m_ui->setupUi(this);
-    initialise({.table = CameraDialogVariants::dialog204(),
-                .className = "CKRT_CamPara4GDlg",
-                .unknownModel = UnknownModel::InvalidCall,
-                .dialog = ModelCatalogue::k4GCameraDialog});
+    initialise(ModelCatalogue::k4GCameraDialog);
 }
 
 CKRT_CamPara4GDlg::~CKRT_CamPara4GDlg() = default;

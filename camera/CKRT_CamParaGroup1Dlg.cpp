@@ -8,10 +8,7 @@ CKRT_CamParaGroup1Dlg::CKRT_CamParaGroup1Dlg(AppContext& context, std::string li
       m_ui(std::make_unique<Ui::CKRT_CamParaGroup1Dlg>())
 {
     m_ui->setupUi(this);
-    initialise({.table = CameraDialogVariants::dialog158(),
-                .className = "CKRT_CamParaGroup1Dlg",
-                .unknownModel = UnknownModel::Refused,
-                .dialog = ModelCatalogue::kGroup1CameraDialog});
+    initialise(ModelCatalogue::kGroup1CameraDialog);
 }
 
 CKRT_CamParaGroup1Dlg::~CKRT_CamParaGroup1Dlg() = default;

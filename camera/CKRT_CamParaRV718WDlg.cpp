@@ -7,10 +7,7 @@ CKRT_CamParaRV718WDlg::CKRT_CamParaRV718WDlg(AppContext& context, std::string li
     : CameraSettingsDialog(context, std::move(listEntry), parent), m_ui(std::make_unique<Ui::CKRT_CamParaRV718WDlg>())
 {
     m_ui->setupUi(this);
-    initialise({.table = CameraDialogVariants::dialog143(),
-                .className = "CKRT_CamParaRV718WDlg",
-                .unknownModel = UnknownModel::InvalidCall,
-                .dialog = ModelCatalogue::kFullCameraDialog});
+    initialise(ModelCatalogue::kFullCameraDialog);
 }
 
 CKRT_CamParaRV718WDlg::~CKRT_CamParaRV718WDlg() = default;

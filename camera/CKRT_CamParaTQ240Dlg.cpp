@@ -7,10 +7,7 @@ CKRT_CamParaTQ240Dlg::CKRT_CamParaTQ240Dlg(AppContext& context, std::string list
     : CameraSettingsDialog(context, std::move(listEntry), parent), m_ui(std::make_unique<Ui::CKRT_CamParaTQ240Dlg>())
 {
     m_ui->setupUi(this);
-    initialise({.table = {},
-                .className = "CKRT_CamParaTQ240Dlg",
-                .unknownModel = UnknownModel::Ignored,
-                .dialog = ModelCatalogue::kLayoutACameraDialog});
+    initialise(ModelCatalogue::kLayoutACameraDialog);
 }
 
 CKRT_CamParaTQ240Dlg::~CKRT_CamParaTQ240Dlg() = default;

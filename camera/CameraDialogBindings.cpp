@@ -120,13 +120,18 @@ constexpr std::string_view kSmsQuestion3G =
 
 constexpr CameraDialogShape kShapes[] = {
     // " Cloudnest", " Email [GPRS]", " Phone [MMS]", "FTP": the last leads to the FTP settings.
-    {ModelCatalogue::kFullCameraDialog, kSendTo143, Ctl::SendToFtp, 0, kSmsQuestion4G, true},
-    {ModelCatalogue::k4GCameraDialog, kSendTo204, Ctl::SendTo4, 0, kSmsQuestion4G, true},
-    {ModelCatalogue::kLayoutDCameraDialog, {}, 0, 0, kSmsQuestion4G, true},
+    {ModelCatalogue::kFullCameraDialog, "CKRT_CamParaRV718WDlg", CameraDialogVariants::dialog143,
+     UnknownModel::InvalidCall, kSendTo143, Ctl::SendToFtp, 0, kSmsQuestion4G, true},
+    {ModelCatalogue::k4GCameraDialog, "CKRT_CamPara4GDlg", CameraDialogVariants::dialog204, UnknownModel::InvalidCall,
+     kSendTo204, Ctl::SendTo4, 0, kSmsQuestion4G, true},
+    {ModelCatalogue::kLayoutDCameraDialog, "CKRT_CamParaRV720QDlg", nullptr, UnknownModel::Ignored, {}, 0, 0,
+     kSmsQuestion4G, true},
     // " Local" 0, " Phone [MMS]" 1, " Email [GPRS]" 2, " Call" 3.
-    {ModelCatalogue::kLayoutACameraDialog, kSendTo156, 0, CameraDialogRules::kNone, kSmsQuestion4G, false},
+    {ModelCatalogue::kLayoutACameraDialog, "CKRT_CamParaTQ240Dlg", nullptr, UnknownModel::Ignored, kSendTo156, 0,
+     CameraDialogRules::kNone, kSmsQuestion4G, false},
     // " Phone [MMS]" 0, " Email [MMS]" 1, " Email [GPRS]" 2.
-    {ModelCatalogue::kGroup1CameraDialog, kSendTo158, 0, CameraDialogRules::kNone, kSmsQuestion3G, true},
+    {ModelCatalogue::kGroup1CameraDialog, "CKRT_CamParaGroup1Dlg", CameraDialogVariants::dialog158,
+     UnknownModel::Refused, kSendTo158, 0, CameraDialogRules::kNone, kSmsQuestion3G, true},
 };
 
 // " Manual" (dialog 204: "Batch"), " Daily Report", " Instant", " Off".

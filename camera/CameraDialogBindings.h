@@ -1,5 +1,6 @@
 #pragma once
 
+#include "models/CameraDialogVariants.h"
 #include "models/CameraLayoutKeys.h"
 
 #include <optional>
@@ -18,9 +19,27 @@ struct ListBinding
 /// model's row gives another), the radio that leads to the FTP settings (0:
 /// none), what Send To stores with no radio chosen, the question SMS Control
 /// "ON" asks, and whether the Time Lapse / PIR Trigger rule applies.
+/// What a camera dialog does with a model its table does not name.
+enum class UnknownModel
+{
+    /// No table: every model shows the layout's lists.
+    Ignored,
+    /// "Invalid call for …::Mng_InitForMultiMod() !"; the layout's lists.
+    InvalidCall,
+    /// "Error In …::OnInitDialog() !" and the dialog closes.
+    Refused,
+};
+
+/// What sets one camera dialog apart besides its layout: its class, the
+/// table of the models it adapts to, its send-to radios, its SMS question
+/// and its rules.
 struct CameraDialogShape
 {
     int dialog;
+    const char* className;
+    /// The models' rows; nullptr for a dialog without a table.
+    std::span<const CameraDialogVariant> (*variants)();
+    UnknownModel unknownModel;
     std::span<const int> sendToRadios;
     int ftpRadio;
     int sendToNone;

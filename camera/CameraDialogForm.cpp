@@ -4,6 +4,7 @@
 #include "models/CameraDialogLists.h"
 #include "models/CameraLayoutKeys.h"
 #include "models/DialogLayouts.h"
+#include "platform/CUtil.h"
 #include "platform/Clock.h"
 #include "platform/MessageService.h"
 #include "platform/Text.h"
@@ -30,6 +31,8 @@ std::optional<CameraDialogForm::Kind> formKind(LayoutWidgetKind kind)
 {
     using F = CameraDialogForm::Kind;
     switch (kind) {
+    case LayoutWidgetKind::Label:
+        return F::Label;
     case LayoutWidgetKind::List:
         return F::List;
     case LayoutWidgetKind::Radio:
@@ -46,6 +49,27 @@ std::optional<CameraDialogForm::Kind> formKind(LayoutWidgetKind kind)
         return F::Button;
     default:
         return std::nullopt;
+    }
+}
+
+FormControl::Role roleOf(int ctrlId, const CameraDialogShape& shape)
+{
+    using R = FormControl::Role;
+    if (ctrlId != 0 && ctrlId == shape.ftpRadio)
+        return R::FtpRadio;
+    switch (ctrlId) {
+    case Ctl::ClockDate:
+        return R::ClockDate;
+    case Ctl::ClockTime:
+        return R::ClockTime;
+    case Ctl::SetClock:
+        return R::SetClock;
+    case Ctl::AddAudio:
+        return R::SoundButton;
+    case Ctl::AudioPath:
+        return R::SoundPath;
+    default:
+        return R::None;
     }
 }
 
@@ -93,21 +117,36 @@ std::string twoDigits(int value)
 
 } // namespace
 
-CameraDialogForm::CameraDialogForm(const ModelDescriptor& model, CameraSettings record, std::string audioPath,
+CameraDialogForm::CameraDialogForm(int dialog, std::string listEntry, CameraSettings& record, std::string& audioPath,
                                    MessageService& messages, const Clock& clock)
-    : m_model(model), m_shape(CameraDialogBindings::shape(model.cameraDialog)), m_record(std::move(record)),
-      m_audioPath(std::move(audioPath)), m_messages(messages), m_clock(clock), m_audio(m_audioPath, messages)
+    : m_shape(CameraDialogBindings::shape(dialog)), m_listEntry(std::move(listEntry)),
+      m_model(ModelCatalogue::find(m_listEntry)), m_record(record), m_messages(messages), m_clock(clock),
+      m_audio(audioPath, messages)
 {
-    if (model.cameraDialog == ModelCatalogue::kFullCameraDialog)
-        m_variant = CameraDialogVariants::find(CameraDialogVariants::dialog143(), model.listEntry);
-    else if (model.cameraDialog == ModelCatalogue::k4GCameraDialog)
-        m_variant = CameraDialogVariants::find(CameraDialogVariants::dialog204(), model.listEntry);
-    else if (model.cameraDialog == ModelCatalogue::kGroup1CameraDialog)
-        m_variant = CameraDialogVariants::find(CameraDialogVariants::dialog158(), model.listEntry);
-    if (const DialogLayout* layout = DialogLayouts::cameraDialog(model.cameraDialog); layout && m_shape) {
-        build(*layout);
-        load();
+    const DialogLayout* layout = DialogLayouts::cameraDialog(dialog);
+    if (!layout || !m_shape)
+        return;
+    build(*layout);
+    if (!adapt()) {
+        // Closed without a look at the record.
+        m_refused = true;
+        return;
     }
+    load();
+}
+
+CameraDialogForm::CameraDialogForm(const ModelDescriptor& model, CameraSettings& record, std::string& audioPath,
+                                   MessageService& messages, const Clock& clock)
+    : CameraDialogForm(model.cameraDialog, std::string(model.listEntry), record, audioPath, messages, clock)
+{
+}
+
+std::vector<std::string> CameraDialogForm::itemsOf(int ctrlId) const
+{
+    // A model's own dialog shows its lists; any other model sees the layout's.
+    if (m_model && m_variant && m_model->cameraDialog == m_shape->dialog)
+        return CameraDialogLists::modelItems(*m_model, ctrlId);
+    return CameraDialogLists::layoutItems(m_shape->dialog, ctrlId);
 }
 
 void CameraDialogForm::build(const DialogLayout& layout)
@@ -121,31 +160,61 @@ void CameraDialogForm::build(const DialogLayout& layout)
         control.kind = *kind;
         control.name = widget.name;
         control.group = DialogLayouts::groupTitle(layout, widget);
-        const LayoutWidget* label = DialogLayouts::labelOf(layout, widget.ctrlId);
+        const LayoutWidget* label = *kind == Kind::Label ? nullptr : DialogLayouts::labelOf(layout, widget.ctrlId);
         control.label = label ? label->text : widget.text;
         if (control.label.empty())
             control.label = control.group;
-        if (m_variant) {
-            for (const LabelText& text : m_variant->labels) {
-                if (text.ctrlId == widget.ctrlId || (label && label->ctrlId != 0 && text.ctrlId == label->ctrlId))
-                    control.label = text.text;
-            }
-        }
-        if (control.kind == Kind::List) {
-            control.items = CameraDialogLists::modelItems(m_model, widget.ctrlId);
-            // A list with items shows its first one until told otherwise.
-            control.value = control.items.empty() ? kNone : 0;
+        control.role = roleOf(widget.ctrlId, *m_shape);
+        // A button's own text.
+        if (*kind == Kind::Radio || *kind == Kind::Check || *kind == Kind::Button)
+            control.text = widget.text;
+        // The attachment size is typed or chosen.
+        control.editable = widget.ctrlId == Ctl::AttachmentSize;
+        // Only dates the file's clock can hold are offered: an earlier one
+        // would be stored as no clock, and SAVE would write the PC's date.
+        if (*kind == Kind::Date) {
+            control.minimum = std::to_string(CUtil::kFirstClockYear) + "-01-01";
+            control.maximum = std::to_string(CUtil::kLastClockYear) + "-12-31";
         }
         m_controls.push_back(std::move(control));
     }
-
     // Until the model's row says otherwise: no camera name, no FTP radio of dialog 143.
     if (Control* name = find(Ctl::CameraName))
         name->visible = false;
     if (Control* ftp = find(Ctl::SendToFtp))
         ftp->visible = ftp->enabled = false;
-    if (!m_variant)
-        return;
+}
+
+bool CameraDialogForm::adapt()
+{
+    const auto table = m_shape->variants ? m_shape->variants() : std::span<const CameraDialogVariant>{};
+    m_variant = CameraDialogVariants::find(table, m_listEntry);
+    for (Control& c : m_controls) {
+        if (c.kind != Kind::List)
+            continue;
+        c.items = itemsOf(c.ctrlId);
+        // A list with items shows its first one until told otherwise.
+        c.value = c.items.empty() ? kNone : 0;
+    }
+    if (!m_variant) {
+        const std::string className(m_shape->className);
+        if (m_shape->unknownModel == UnknownModel::InvalidCall)
+            m_messages.error("Invalid call for " + className + "::Mng_InitForMultiMod() !");
+        else if (m_shape->unknownModel == UnknownModel::Refused)
+            m_messages.error("Error In " + className + "::OnInitDialog() !");
+        return m_shape->unknownModel != UnknownModel::Refused;
+    }
+    for (const LabelText& text : m_variant->labels) {
+        for (Control& c : m_controls) {
+            const LayoutWidget* label = nullptr;
+            if (c.kind != Kind::Label)
+                label = DialogLayouts::labelOf(*DialogLayouts::cameraDialog(m_shape->dialog), c.ctrlId);
+            if (c.ctrlId == text.ctrlId || (label && label->ctrlId != 0 && text.ctrlId == label->ctrlId))
+                c.label = text.text;
+            if (c.ctrlId == text.ctrlId && (c.kind == Kind::Radio || c.kind == Kind::Check || c.kind == Kind::Button))
+                c.text = text.text;
+        }
+    }
     for (const int id : m_variant->disabled) {
         m_disabledForLife.insert(id);
         enable(id, false);
@@ -162,6 +231,7 @@ void CameraDialogForm::build(const DialogLayout& layout)
     }
     if (Control* ftp = find(Ctl::SendToFtp))
         ftp->visible = ftp->enabled = m_variant->ftpRadio;
+    return true;
 }
 
 void CameraDialogForm::load()
@@ -222,8 +292,18 @@ void CameraDialogForm::load()
     showClock();
 }
 
-void CameraDialogForm::store(CameraSettings& record, std::string& audioPath) const
+bool CameraDialogForm::ok()
 {
+    if (m_messages.question("Save all camera parameters ?") != MessageAnswer::Ok)
+        return false;
+    store();
+    m_messages.information("OK,Camara parameters have been saved success !");
+    return true;
+}
+
+void CameraDialogForm::store()
+{
+    CameraSettings& record = m_record;
     auto take = [&](int id, CameraKey key) {
         if (has(id) && edits(key))
             record.setValue(key, valueForPosition(valueOf(id), CameraDialogBindings::offsetOf(key)));
@@ -234,12 +314,8 @@ void CameraDialogForm::store(CameraSettings& record, std::string& audioPath) con
         take(binding.ctrlId, binding.key);
     if (m_variant && m_variant->cameraNameLimit > 0)
         record.setCameraName(control(Ctl::CameraName)->text);
-    if (has(Ctl::GameCall)) {
-        // The path field's text, not the sound the form started from, is what OK keeps.
-        GameCallAudioChoice choice(audioPath, m_messages);
-        choice.choose(m_audio.fieldText(), true);
-        choice.store(valueOf(Ctl::GameCall) > 0);
-    }
+    if (has(Ctl::GameCall))
+        m_audio.store(valueOf(Ctl::GameCall) > 0);
     // A Work Day group the model's dialog switches off cannot have been
     // edited: its mask goes back as it came.
     if (has(Ctl::SelectAll) && !m_disabledForLife.contains(Ctl::SelectAll))
@@ -313,8 +389,11 @@ void CameraDialogForm::click(int ctrlId)
     if (std::find(sendTo.begin(), sendTo.end(), ctrlId) != sendTo.end()) {
         for (const int id : sendTo)
             setValue(id, id == ctrlId ? kChecked : kUnchecked);
-        if (ctrlId == m_shape->ftpRadio)
+        if (ctrlId == m_shape->ftpRadio) {
             m_ftpChosen = true;
+            if (m_openFtp)
+                m_openFtp();
+        }
         return;
     }
     if (const auto mode = std::find(kSendModeRadios.begin(), kSendModeRadios.end(), ctrlId);
@@ -327,13 +406,18 @@ void CameraDialogForm::setText(int ctrlId, std::string_view text)
     Control* field = find(ctrlId);
     if (!field || !field->enabled)
         return;
-    if (ctrlId == Ctl::CameraName && field->visible) {
+    if (field->kind == Kind::List && field->editable) {
+        field->value = attachmentSizePosition(text, field->items);
+        field->text = std::string(text);
+        m_edited = true;
+    } else if (ctrlId == Ctl::CameraName && field->visible) {
         // In bytes as the file keeps the name, cut at a whole character.
         field->text = field->maxLength > 0 ? std::string(leadingBytes(text, static_cast<std::size_t>(field->maxLength)))
                                            : std::string(text);
         m_edited = true;
     } else if (ctrlId == Ctl::ClockDate) {
-        if (const auto date = parseNumbers(text, '-', 3)) {
+        if (const auto date = parseNumbers(text, '-', 3);
+            date && (*date)[0] >= CUtil::kFirstClockYear && (*date)[0] <= CUtil::kLastClockYear) {
             LocalDateTime t = picked();
             t.year = (*date)[0];
             t.month = (*date)[1];
@@ -353,14 +437,14 @@ void CameraDialogForm::setText(int ctrlId, std::string_view text)
     }
 }
 
-void CameraDialogForm::chooseAudio(const std::optional<std::string>& file)
+void CameraDialogForm::chooseAudio(const std::optional<std::string>& file, bool exists)
 {
     Control* field = find(Ctl::AudioPath);
     const Control* button = control(Ctl::AddAudio);
     if (!field || !button || !button->enabled)
         return;
     m_edited = true;
-    m_audio.choose(file, file.has_value());
+    m_audio.choose(file, file.has_value() && exists);
     field->text = m_audio.fieldText();
 }
 
@@ -404,7 +488,7 @@ void CameraDialogForm::enable(int ctrlId, bool on)
 // value the record holds for it stays as it is.
 bool CameraDialogForm::edits(CameraKey key) const
 {
-    return modelHasCameraKey(m_model, key);
+    return !m_model || modelHasCameraKey(*m_model, key);
 }
 
 std::span<const int> CameraDialogForm::sendToOrder() const

@@ -5,8 +5,10 @@
 #include "camera/WorkDaySelection.h"
 #include "context/CameraSettings.h"
 #include "models/CameraDialogVariants.h"
+#include "platform/FormControl.h"
 #include "models/ModelCatalogue.h"
 
+#include <functional>
 #include <optional>
 #include <set>
 #include <span>
@@ -18,48 +20,35 @@ class Clock;
 class MessageService;
 struct DialogLayout;
 
-/// A model's camera settings dialog without widgets, for a front end
-/// without Qt: the controls its layout holds as the model's row adapts
-/// them (lists, labels, disabled and hidden controls), the record loaded
-/// into them, the dialog's rules applied to each choice, and the record
-/// stored back from them as the dialog's confirmed OK stores it.
+/// A model's camera settings dialog as a form, for every front end (the Qt
+/// dialogs show it through a binder, the web page draws it): the controls
+/// its layout holds as the model's row adapts them (lists, labels, disabled
+/// and hidden controls), the record loaded into them, the dialog's rules
+/// applied to each event, and the record stored back on a confirmed OK.
+/// It works on the live records, as the dialog does: Game Call switched
+/// OFF drops the chosen sound at once, and a stored clock that is no valid
+/// clock sets the set-clock flag at load, whether or not OK follows.
 class CameraDialogForm
 {
 public:
-    enum class Kind { List, Radio, Check, Edit, Date, Time, Button };
+    using Control = FormControl;
+    using Kind = FormControl::Kind;
+    static constexpr int kUnchecked = FormControl::kUnchecked;
+    static constexpr int kChecked = FormControl::kChecked;
+    static constexpr int kIndeterminate = FormControl::kIndeterminate;
 
-    /// A check box's value: 0 unchecked, 1 checked, 2 in between.
-    static constexpr int kUnchecked = 0;
-    static constexpr int kChecked = 1;
-    static constexpr int kIndeterminate = 2;
-
-    struct Control
-    {
-        int ctrlId = 0;
-        Kind kind = Kind::List;
-        std::string name;  // the layout's object name
-        std::string group; // the title of its group box
-        /// The label beside a list, edit field or picker; the text of a
-        /// radio button, check box or button.
-        std::string label;
-        std::vector<std::string> items;
-        bool visible = true;
-        bool enabled = true;
-        /// A list's position (-1: nothing chosen), 1 for a chosen radio, a
-        /// check box's state.
-        int value = -1;
-        /// An edit field's text; a picker's "YYYY-MM-DD" or "HH:MM:SS".
-        std::string text;
-        /// Bytes an edit field takes, as the file stores its text; 0 for no limit.
-        int maxLength = 0;
-    };
-
-    /// The form of the model's dialog over a copy of the record and of the
-    /// chosen sound; nothing changes them before store().
-    CameraDialogForm(const ModelDescriptor& model, CameraSettings record, std::string audioPath,
+    /// Camera dialog `dialog` (143, 154, 156, 158 or 204) opened for the
+    /// list entry, over the live camera record and chosen sound.
+    CameraDialogForm(int dialog, std::string listEntry, CameraSettings& record, std::string& audioPath,
+                     MessageService& messages, const Clock& clock);
+    /// The model's own camera dialog.
+    CameraDialogForm(const ModelDescriptor& model, CameraSettings& record, std::string& audioPath,
                      MessageService& messages, const Clock& clock);
     CameraDialogForm(const CameraDialogForm&) = delete;
     CameraDialogForm& operator=(const CameraDialogForm&) = delete;
+
+    /// The dialog refused the model at opening and closes at once.
+    [[nodiscard]] bool refused() const { return m_refused; }
 
     [[nodiscard]] const std::vector<Control>& controls() const { return m_controls; }
     [[nodiscard]] const Control* control(int ctrlId) const;
@@ -69,23 +58,31 @@ public:
     void choose(int ctrlId, int position);
     /// The user clicked a radio button or check box.
     void click(int ctrlId);
-    /// The user typed the camera name or picked a date ("YYYY-MM-DD") or a
-    /// time ("HH:MM" or "HH:MM:SS"); text that is no date or time is ignored.
+    /// The user typed the camera name or an editable list's text, or picked
+    /// a date ("YYYY-MM-DD") or a time ("HH:MM" or "HH:MM:SS"); text that
+    /// is no date or time, or a date the camera clock cannot hold, is
+    /// ignored.
     void setText(int ctrlId, std::string_view text);
-    /// "Add Audio": the file the user picked (its name), or nothing when
-    /// the choice was cancelled.
-    void chooseAudio(const std::optional<std::string>& file);
+    /// "Add Audio": the file the user picked (nothing when the choice was
+    /// cancelled) and whether it is there.
+    void chooseAudio(const std::optional<std::string>& file, bool exists = true);
     /// The clock timer: while "Set Clock" is ticked the pickers show now.
     void tick();
+
+    /// Opens the FTP settings when the FTP send-to radio is chosen; without
+    /// one, ftpChosen() says that it was.
+    void setFtpDialog(std::function<void()> open) { m_openFtp = std::move(open); }
 
     /// True once the user changed anything.
     [[nodiscard]] bool edited() const { return m_edited; }
     /// True once the user chose the send-to radio that leads to the FTP settings.
     [[nodiscard]] bool ftpChosen() const { return m_ftpChosen; }
 
-    /// The confirmed dialog's store: every control into the record, and the
+    /// OK: asks, stores and confirms; true when the dialog closes.
+    bool ok();
+    /// The store of a confirmed OK: every control into the record, and the
     /// path field into the chosen sound.
-    void store(CameraSettings& record, std::string& audioPath) const;
+    void store();
 
 private:
     Control* find(int ctrlId);
@@ -96,7 +93,9 @@ private:
     [[nodiscard]] bool edits(CameraKey key) const;
     [[nodiscard]] std::span<const int> sendToOrder() const;
     [[nodiscard]] int checkedRadio(std::span<const int> radios) const;
+    [[nodiscard]] std::vector<std::string> itemsOf(int ctrlId) const;
 
+    bool adapt();
     void build(const DialogLayout& layout);
     void load();
     void showGameCall();
@@ -107,11 +106,11 @@ private:
     void setPickers(const LocalDateTime& time);
     [[nodiscard]] LocalDateTime picked() const;
 
-    const ModelDescriptor& m_model;
     const CameraDialogShape* m_shape = nullptr;
+    std::string m_listEntry;
+    const ModelDescriptor* m_model = nullptr;
     const CameraDialogVariant* m_variant = nullptr;
-    CameraSettings m_record;
-    std::string m_audioPath;
+    CameraSettings& m_record;
     MessageService& m_messages;
     const Clock& m_clock;
     std::vector<Control> m_controls;
@@ -119,6 +118,8 @@ private:
     CameraDialogRules::TimeLapsePirRule m_timeLapsePir{3};
     CameraDialogRules::GameCallAudioChoice m_audio;
     WorkDaySelection m_workDays{0};
+    std::function<void()> m_openFtp;
+    bool m_refused = false;
     bool m_edited = false;
     bool m_ftpChosen = false;
 };

@@ -242,6 +242,9 @@ val WebSession::state()
     val camera = val::array();
     if (m_camera) {
         for (const CameraDialogForm::Control& c : m_camera->controls()) {
+            // The page writes each label beside its control.
+            if (c.kind == CameraDialogForm::Kind::Label)
+                continue;
             val control = val::object();
             control.set("ctrlId", c.ctrlId);
             control.set("kind", std::string(kindName(c.kind)));
@@ -465,7 +468,7 @@ void WebSession::defaultSetting()
     // record first, so that a Cancel keeps them too.
     if (m_camera && m_camera->edited()) {
         ParameterRecords& records = m_context->records();
-        m_camera->store(records.cameraSettings, records.gameCallAudioPath);
+        m_camera->store();
     }
     m_core->defaultSetting();
     newCameraForm();
@@ -510,7 +513,7 @@ val WebSession::save()
         m_network.ftpEdited = false;
     }
     if (m_camera && m_camera->edited())
-        m_camera->store(records.cameraSettings, records.gameCallAudioPath);
+        m_camera->store();
     // The record is what the page shows again, as the dialog keeps showing
     // what the user left.
     loadNetworkForm();

@@ -57,6 +57,8 @@ const char* kindName(CameraDialogForm::Kind kind)
         return "date";
     case CameraDialogForm::Kind::Time:
         return "time";
+    case CameraDialogForm::Kind::Label:
+        return "label";
     case CameraDialogForm::Kind::Button:
         break;
     }
