@@ -11,6 +11,9 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QVBoxLayout>
+#include <QWindow>
+
+#include <vector>
 
 namespace {
 
@@ -33,6 +36,36 @@ QLayoutItem* takeButtonRow(QLayout* layout)
     return nullptr;
 }
 
+bool isToolDialog(const QDialog* dialog)
+{
+    const QLatin1String prefix("CKRT_");
+    return dialog->objectName().startsWith(prefix) ||
+           QLatin1String(dialog->metaObject()->className()).startsWith(prefix);
+}
+
+// The frame the window manager will put around `dialog`. It is known only
+// once a window is mapped, so the frame of a window already on the screen
+// (the dialog's parent first) stands in for it; without one, a title bar
+// and the style's window border.
+QMargins frameEstimate(const QDialog* dialog)
+{
+    std::vector<const QWidget*> shown;
+    if (const QWidget* parent = dialog->parentWidget())
+        shown.push_back(parent->window());
+    for (const QWidget* window : QApplication::topLevelWidgets())
+        shown.push_back(window);
+    for (const QWidget* window : shown) {
+        if (window != dialog && window->isVisible() && window->windowHandle()) {
+            const QMargins frame = window->windowHandle()->frameMargins();
+            if (!frame.isNull())
+                return frame;
+        }
+    }
+    const QStyle* style = dialog->style();
+    const int border = style->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth);
+    return {border, style->pixelMetric(QStyle::PM_TitleBarHeight), border, border};
+}
+
 } // namespace
 
 namespace DialogScreenFit {
@@ -43,7 +76,10 @@ bool fit(QDialog* dialog, const QSize& available)
     if (!layout || dialog->property(kFittedProperty).toBool())
         return false;
     dialog->setProperty(kFittedProperty, true);
-    const QSize wanted = dialog->sizeHint();
+    // Once laid out for showing, the dialog holds its layout's least size
+    // as its minimum, which can be more than the hint.
+    const QSize wanted =
+        dialog->sizeHint().expandedTo(dialog->minimumSizeHint()).expandedTo(dialog->minimumSize());
     if (wanted.width() <= available.width() && wanted.height() <= available.height())
         return false;
 
@@ -73,6 +109,10 @@ bool fit(QDialog* dialog, const QSize& available)
         }
         top->addLayout(row);
     }
+    // The minimum the old layout left on the dialog would hold it at its
+    // full size; the new layout sets its own, which a small screen holds.
+    dialog->setMinimumSize(0, 0);
+    top->activate();
 
     const int bar = dialog->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, area);
     const int rowHeight = top->count() > 1 ? top->itemAt(1)->sizeHint().height() : 0;
@@ -92,22 +132,28 @@ bool fit(QDialog* dialog, const QSize& available)
     return true;
 }
 
+Filter::Filter(QObject* parent) : QObject(parent) {}
+
+Filter::Filter(const QRect& available, QObject* parent) : QObject(parent), m_available(available) {}
+
 bool Filter::eventFilter(QObject* watched, QEvent* event)
 {
     // Show comes after the first show has sized the window and before it is
     // mapped, so the size set here is the one the user sees.
     if (event->type() == QEvent::Show) {
         auto* dialog = qobject_cast<QDialog*>(watched);
-        if (dialog && dialog->isWindow() && dialog->objectName().startsWith(QLatin1String("CKRT_"))) {
-            if (const QScreen* screen = dialog->screen()) {
-                // The window frame is not known before the window is mapped:
-                // a title bar's height is kept free for it.
-                const int titleBar = dialog->style()->pixelMetric(QStyle::PM_TitleBarHeight);
-                const QRect free = screen->availableGeometry().adjusted(0, titleBar, 0, 0);
-                if (fit(dialog, free.size())) {
-                    QRect placed(QPoint(), dialog->size());
-                    placed.moveCenter(free.center());
-                    dialog->move(placed.topLeft());
+        if (dialog && dialog->isWindow() && isToolDialog(dialog)) {
+            const QScreen* screen = dialog->screen();
+            if (m_available || screen) {
+                const QRect available = m_available.value_or(screen ? screen->availableGeometry() : QRect());
+                const QMargins frame = frameEstimate(dialog);
+                // A dialog that fits is placed by QDialog as usual.
+                if (fit(dialog, available.marginsRemoved(frame).size())) {
+                    QRect placed(QPoint(), dialog->size().grownBy(frame));
+                    placed.moveCenter(available.center());
+                    // Until the frame is known, the position given is that
+                    // of the window's contents.
+                    dialog->move(placed.topLeft() + QPoint(frame.left(), frame.top()));
                 }
             }
         }

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QObject>
+#include <QRect>
+
+#include <optional>
 
 class QDialog;
 class QSize;
@@ -16,16 +19,23 @@ namespace DialogScreenFit {
 /// "buttonLayout". A dialog is fitted once.
 bool fit(QDialog* dialog, const QSize& available);
 
-/// Fits every dialog of the tool (those whose object name starts with
-/// "CKRT_") to its screen as it is first shown, and centres a fitted one
-/// there. Installed on the application object.
+/// Fits every dialog of the tool (those whose object or class name starts
+/// with "CKRT_") to its screen's free area, frame included, as it is first
+/// shown, and centres a fitted one there. Installed on the application
+/// object.
 class Filter : public QObject
 {
     Q_OBJECT
 
 public:
-    using QObject::QObject;
+    explicit Filter(QObject* parent = nullptr);
+    /// Fits into `available` in place of the dialog's screen's free area:
+    /// a screen of any size and scale, for tests.
+    explicit Filter(const QRect& available, QObject* parent = nullptr);
     bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    std::optional<QRect> m_available;
 };
 
 } // namespace DialogScreenFit

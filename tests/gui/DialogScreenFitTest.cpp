@@ -1,17 +1,28 @@
+#include "platform/DialogScreenFit.h"
+#include "app/CKRT_ModSelDlg.h"
 #include "camera/CKRT_CamPara4GDlg.h"
 #include "context/AppContext.h"
+#include "network/CKRT_AdvancedSetupDlg.h"
+#include "network/CKRT_FtpSettingDlg.h"
 #include "network/CKRT_WapInternetDlg.h"
+#include "params/CKRT_AboutDlg.h"
 #include "params/CKRT_MainParaDlg.h"
+#include "params/CKRT_MainParaEncryptDlg.h"
 #include "platform/DialogControls.h"
-#include "platform/DialogScreenFit.h"
 
 #include "CameraDialogFixture.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QPushButton>
 #include <QScrollArea>
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -25,7 +36,96 @@ protected:
                 return true;
         return false;
     }
+
+    /// The part of `widget` that its window shows, in the window's
+    /// coordinates: each parent (a scroll area's viewport among them) cuts
+    /// off what lies beyond its own edges.
+    static QRect shownPart(const QWidget* widget)
+    {
+        QRect part = widget->rect();
+        for (const QWidget* w = widget; !w->isWindow(); w = w->parentWidget())
+            part = part.translated(w->pos()) & w->parentWidget()->rect();
+        return part;
+    }
+
+    struct Opened
+    {
+        std::string name;
+        std::function<std::unique_ptr<QDialog>()> open;
+    };
+
+    /// Every dialog of the tool, the camera dialogs for models of each layout.
+    std::vector<Opened> everyDialog()
+    {
+        std::vector<Opened> dialogs{
+            {"model selection",
+             [this] { return std::make_unique<CKRT_ModSelDlg>(*context, [](auto&, auto&) {}); }},
+            {"main TQ270",
+             [this] {
+                 auto main = std::make_unique<CKRT_MainParaDlg>(*context, "TQ270");
+                 EXPECT_TRUE(main->initialise());
+                 return main;
+             }},
+            {"main RV731Q-40K",
+             [this] {
+                 auto main = std::make_unique<CKRT_MainParaEncryptDlg>(*context, "RV731Q-40K");
+                 EXPECT_TRUE(main->initialise());
+                 return main;
+             }},
+            {"network",
+             [this] {
+                 return std::make_unique<CKRT_WapInternetDlg>(*context,
+                                                              CKRT_WapInternetDlg::Mode::UserDefined, true);
+             }},
+            {"advanced", [this] { return std::make_unique<CKRT_AdvancedSetupDlg>(messages, 2); }},
+            {"ftp",
+             [this] {
+                 return std::make_unique<CKRT_FtpSettingDlg>(context->records().ftpParameters, messages);
+             }},
+            {"about", [] { return std::make_unique<CKRT_AboutDlg>(); }},
+        };
+        for (const char* model :
+             {"TQ480-E", "TQ270", "RV731Q-40K", "TQ240 SERIES", "RV720Q-16kXS", "NP440LW-22kXS"})
+            dialogs.push_back({std::string("camera ") + model,
+                               [this, model] { return openCameraDialog(*ModelCatalogue::find(model)); }});
+        return dialogs;
+    }
 };
+
+// 1366x768 at 200 % and at 150 %: every dialog, as it opens, lies within the
+// screen's free area and shows the whole of its OK and Cancel (SAVE and EXIT).
+TEST_F(DialogScreenFitTest, EveryDialogOpensWithinASmallScreenWithItsButtonsShown)
+{
+    for (const QRect screen : {QRect(0, 0, 683, 384), QRect(0, 0, 911, 512)}) {
+        DialogScreenFit::Filter filter(screen);
+        qApp->installEventFilter(&filter);
+        for (const Opened& opened : everyDialog()) {
+            const std::string where =
+                opened.name + " on " + std::to_string(screen.width()) + "x" + std::to_string(screen.height());
+            std::unique_ptr<QDialog> dialog = opened.open();
+            dialog->show();
+            QApplication::processEvents();
+            // One that fits is placed by QDialog, on the test's own screen.
+            const bool fitted = dialog->findChild<QScrollArea*>("screenFitArea") != nullptr;
+            const QRect placed = fitted ? dialog->geometry() : QRect(screen.topLeft(), dialog->size());
+            EXPECT_TRUE(screen.contains(placed))
+                << where << ": the dialog spans " << placed.width() << "x" << placed.height() << " at "
+                << placed.x() << "," << placed.y();
+            for (const int id : {1, 2}) {
+                const QWidget* button = control<QWidget>(dialog.get(), id);
+                if (opened.name == "about") {
+                    EXPECT_EQ(button, nullptr) << "the About box closes by its title bar alone";
+                    continue;
+                }
+                ASSERT_NE(button, nullptr) << where;
+                EXPECT_TRUE(button->isVisibleTo(dialog.get())) << where << ": button " << id;
+                EXPECT_EQ(shownPart(button).size(), button->size())
+                    << where << ": button " << id << " is cut off";
+            }
+            dialog->hide();
+        }
+    }
+}
 
 // A dialog taller or wider than the screen scrolls its contents; its
 // buttons stay outside the scrolling part, so they can always be reached.
