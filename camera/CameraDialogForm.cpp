@@ -27,31 +27,6 @@ constexpr std::array kGameCallControls{Ctl::GameCallHour, Ctl::GameCallMinute, C
                                        Ctl::AudioPath};
 constexpr std::array kWorkHourLists{Ctl::StartHour, Ctl::StartMinute, Ctl::StopHour, Ctl::StopMinute};
 
-std::optional<CameraDialogForm::Kind> formKind(LayoutWidgetKind kind)
-{
-    using F = CameraDialogForm::Kind;
-    switch (kind) {
-    case LayoutWidgetKind::Label:
-        return F::Label;
-    case LayoutWidgetKind::List:
-        return F::List;
-    case LayoutWidgetKind::Radio:
-        return F::Radio;
-    case LayoutWidgetKind::Check:
-        return F::Check;
-    case LayoutWidgetKind::Edit:
-        return F::Edit;
-    case LayoutWidgetKind::Date:
-        return F::Date;
-    case LayoutWidgetKind::Time:
-        return F::Time;
-    case LayoutWidgetKind::Button:
-        return F::Button;
-    default:
-        return std::nullopt;
-    }
-}
-
 FormControl::Role roleOf(int ctrlId, const CameraDialogShape& shape)
 {
     using R = FormControl::Role;
@@ -151,32 +126,17 @@ std::vector<std::string> CameraDialogForm::itemsOf(int ctrlId) const
 
 void CameraDialogForm::build(const DialogLayout& layout)
 {
-    for (const LayoutWidget& widget : layout.widgets) {
-        const std::optional<Kind> kind = formKind(widget.kind);
-        if (!kind || widget.ctrlId == 0)
-            continue;
-        Control control;
-        control.ctrlId = widget.ctrlId;
-        control.kind = *kind;
-        control.name = widget.name;
-        control.group = DialogLayouts::groupTitle(layout, widget);
-        const LayoutWidget* label = *kind == Kind::Label ? nullptr : DialogLayouts::labelOf(layout, widget.ctrlId);
-        control.label = label ? label->text : widget.text;
-        if (control.label.empty())
-            control.label = control.group;
-        control.role = roleOf(widget.ctrlId, *m_shape);
-        // A button's own text.
-        if (*kind == Kind::Radio || *kind == Kind::Check || *kind == Kind::Button)
-            control.text = widget.text;
+    m_controls = DialogLayouts::formControls(layout);
+    for (Control& control : m_controls) {
+        control.role = roleOf(control.ctrlId, *m_shape);
         // The attachment size is typed or chosen.
-        control.editable = widget.ctrlId == Ctl::AttachmentSize;
+        control.editable = control.ctrlId == Ctl::AttachmentSize;
         // Only dates the file's clock can hold are offered: an earlier one
         // would be stored as no clock, and SAVE would write the PC's date.
-        if (*kind == Kind::Date) {
+        if (control.kind == Kind::Date) {
             control.minimum = std::to_string(CUtil::kFirstClockYear) + "-01-01";
             control.maximum = std::to_string(CUtil::kLastClockYear) + "-12-31";
         }
-        m_controls.push_back(std::move(control));
     }
     // Until the model's row says otherwise: no camera name, no FTP radio of dialog 143.
     if (Control* name = find(Ctl::CameraName))

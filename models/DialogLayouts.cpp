@@ -107,4 +107,54 @@ std::string_view labelText(const DialogLayout& layout, int ctrlId)
     return {};
 }
 
+std::vector<FormControl> formControls(const DialogLayout& layout)
+{
+    using Kind = FormControl::Kind;
+    std::vector<FormControl> controls;
+    for (const LayoutWidget& widget : layout.widgets) {
+        if (widget.ctrlId == 0 || widget.kind == LayoutWidgetKind::Group)
+            continue;
+        FormControl c;
+        c.ctrlId = widget.ctrlId;
+        switch (widget.kind) {
+        case LayoutWidgetKind::Label:
+            c.kind = Kind::Label;
+            break;
+        case LayoutWidgetKind::List:
+            c.kind = Kind::List;
+            break;
+        case LayoutWidgetKind::Edit:
+            c.kind = Kind::Edit;
+            break;
+        case LayoutWidgetKind::Check:
+            c.kind = Kind::Check;
+            break;
+        case LayoutWidgetKind::Radio:
+            c.kind = Kind::Radio;
+            break;
+        case LayoutWidgetKind::Button:
+            c.kind = Kind::Button;
+            break;
+        case LayoutWidgetKind::Date:
+            c.kind = Kind::Date;
+            break;
+        case LayoutWidgetKind::Time:
+            c.kind = Kind::Time;
+            break;
+        case LayoutWidgetKind::Group:
+            break;
+        }
+        c.name = widget.name;
+        c.group = groupTitle(layout, widget);
+        const LayoutWidget* label = c.kind == Kind::Label ? nullptr : labelOf(layout, widget.ctrlId);
+        c.label = label ? label->text : widget.text;
+        if (c.label.empty())
+            c.label = c.group;
+        if (c.kind == Kind::Radio || c.kind == Kind::Check || c.kind == Kind::Button)
+            c.text = widget.text;
+        controls.push_back(std::move(c));
+    }
+    return controls;
+}
+
 } // namespace DialogLayouts

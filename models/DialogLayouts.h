@@ -1,7 +1,10 @@
 #pragma once
 
+#include "platform/FormControl.h"
+
 #include <span>
 #include <string_view>
+#include <vector>
 
 /// What a widget of a dialog layout is, as far as a front end without Qt
 /// needs to know.
@@ -47,5 +50,11 @@ namespace DialogLayouts {
 [[nodiscard]] std::string_view labelText(const DialogLayout& layout, int ctrlId);
 /// The title of the group box the widget stands in, "" for none.
 [[nodiscard]] std::string_view groupTitle(const DialogLayout& layout, const LayoutWidget& widget);
+
+/// The layout's widgets that carry a control id, as a form's controls:
+/// kind, object name, group title, label (the label beside a field, a
+/// button's or label's own text, else the group title) and, for buttons,
+/// their own text. Lists come without items.
+[[nodiscard]] std::vector<FormControl> formControls(const DialogLayout& layout);
 
 } // namespace DialogLayouts

@@ -4,16 +4,17 @@
 
 #include <memory>
 
+class FtpForm;
 class MessageService;
 struct FtpParameters;
-class QLineEdit;
 
 namespace Ui {
 class CKRT_FtpSettingDlg;
 }
 
-/// FTP Setting: the server, port, account and password a camera uploads
-/// its pictures to. OK replaces the FTP record; Cancel leaves it alone.
+/// FTP Setting, the view of FtpForm: the server, port, account and password
+/// a camera uploads its pictures to. OK replaces the FTP record; Cancel
+/// leaves it alone.
 class CKRT_FtpSettingDlg : public QDialog
 {
     Q_OBJECT
@@ -23,10 +24,6 @@ public:
     ~CKRT_FtpSettingDlg() override;
 
 private:
-    void onOk();
-    [[nodiscard]] QLineEdit* edit(std::size_t field) const;
-
     std::unique_ptr<Ui::CKRT_FtpSettingDlg> m_ui;
-    FtpParameters& m_record;
-    MessageService& m_messages;
+    std::unique_ptr<FtpForm> m_form;
 };
