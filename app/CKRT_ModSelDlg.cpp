@@ -4,8 +4,8 @@
 #include "context/AppContext.h"
 #include "models/ModelCatalogue.h"
 #include "platform/Debug.h"
-#include "platform/DialogText.h"
-#include "platform/Pictures.h"
+#include "platform/gui/DialogText.h"
+#include "platform/gui/Pictures.h"
 
 #include "ui_CKRT_ModSelDlg.h"
 

@@ -1,11 +1,11 @@
 #include "app/CKRT_ModSelDlg.h"
 #include "context/AppContext.h"
 #include "models/ModelCatalogue.h"
-#include "params/CKRT_MainParaDlg.h"
-#include "params/CKRT_MainParaEncryptDlg.h"
-#include "platform/DialogScreenFit.h"
-#include "platform/Pictures.h"
-#include "platform/QtMessageService.h"
+#include "params/gui/CKRT_MainParaDlg.h"
+#include "params/gui/CKRT_MainParaEncryptDlg.h"
+#include "platform/gui/DialogScreenFit.h"
+#include "platform/gui/Pictures.h"
+#include "platform/gui/QtMessageService.h"
 
 #include <QApplication>
 #include <QCommandLineParser>

@@ -1,5 +1,7 @@
 # Checks that every include of the source tree points down the layer order
-# of LayerOrder.cmake.
+# of LayerOrder.cmake, and that no core file includes a Qt file: the Qt
+# files of a room stand in its gui/ folder, and only gui/ folders and the
+# front ends (app/) include them.
 #
 #   cmake -DSOURCE_DIR=<tree> [-DSTAMP=<file>] -P CheckLayerOrder.cmake
 #
@@ -24,6 +26,9 @@ foreach(room IN LISTS KRT_LAYER_ROOMS)
     foreach(include IN LISTS includes)
       string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"]*)\".*$" "\\1" path "${include}")
       string(REGEX REPLACE "/.*$" "" target "${path}")
+      if(path MATCHES "^[^/]+/gui/" AND NOT file MATCHES "^[^/]+/gui/" AND NOT room STREQUAL "app")
+        list(APPEND problems "${file}: includes \"${path}\", but a core file includes no Qt file (gui/)")
+      endif()
       if(target STREQUAL room)
         continue()
       endif()

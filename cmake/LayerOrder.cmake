@@ -7,9 +7,7 @@ set(KRT_LAYER_ORDER
   "platform"                     # system seams, the INI engine, text helpers, CUtil
   "models"                       # the catalogue and the per-model tables
   "context"                      # the services of one run and the records the dialogs edit
-  "network"
-  "camera"
-  "audio"
+  "network camera audio"         # the subsystems, which need none of each other
   "params"                       # the main dialog and its core, which wires the subsystems together
   "app cli web")                 # front ends and composition roots: nothing includes them
 

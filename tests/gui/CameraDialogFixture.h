@@ -1,16 +1,16 @@
 #pragma once
 
 #include "TestDrives.h"
-#include "camera/CKRT_CamPara4GDlg.h"
-#include "camera/CKRT_CamParaGroup1Dlg.h"
-#include "camera/CKRT_CamParaRV718WDlg.h"
-#include "camera/CKRT_CamParaRV720QDlg.h"
-#include "camera/CKRT_CamParaTQ240Dlg.h"
+#include "camera/gui/CKRT_CamPara4GDlg.h"
+#include "camera/gui/CKRT_CamParaGroup1Dlg.h"
+#include "camera/gui/CKRT_CamParaRV718WDlg.h"
+#include "camera/gui/CKRT_CamParaRV720QDlg.h"
+#include "camera/gui/CKRT_CamParaTQ240Dlg.h"
 #include "camera/CameraDefaults.h"
 #include "context/AppContext.h"
 #include "models/ModelCatalogue.h"
 #include "params/MainParaCore.h"
-#include "platform/DialogControls.h"
+#include "platform/gui/DialogControls.h"
 
 #include <QAbstractButton>
 #include <QComboBox>

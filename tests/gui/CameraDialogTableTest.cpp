@@ -1,11 +1,11 @@
 #include "TestDrives.h"
-#include "camera/CKRT_CamPara4GDlg.h"
-#include "camera/CKRT_CamParaRV718WDlg.h"
+#include "camera/gui/CKRT_CamPara4GDlg.h"
+#include "camera/gui/CKRT_CamParaRV718WDlg.h"
 #include "camera/CameraDefaults.h"
 #include "context/AppContext.h"
 #include "models/CameraDialogVariants.h"
 #include "models/ModelCatalogue.h"
-#include "platform/DialogControls.h"
+#include "platform/gui/DialogControls.h"
 
 #include "GuiTestSupport.h"
 

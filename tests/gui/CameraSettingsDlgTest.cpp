@@ -1,14 +1,14 @@
 #include "TestDrives.h"
-#include "camera/CKRT_CamPara4GDlg.h"
-#include "camera/CKRT_CamParaRV718WDlg.h"
+#include "camera/gui/CKRT_CamPara4GDlg.h"
+#include "camera/gui/CKRT_CamParaRV718WDlg.h"
 #include "camera/CameraDefaults.h"
 #include "context/AppContext.h"
 #include "models/CameraDialogVariants.h"
 #include "models/ModelCatalogue.h"
-#include "network/CKRT_FtpSettingDlg.h"
-#include "params/CKRT_MainParaDlg.h"
+#include "network/gui/CKRT_FtpSettingDlg.h"
+#include "params/gui/CKRT_MainParaDlg.h"
 #include "params/MainParaCore.h"
-#include "platform/DialogControls.h"
+#include "platform/gui/DialogControls.h"
 
 #include "CameraDialogFixture.h"
 #include "GuiTestSupport.h"
@@ -144,8 +144,14 @@ TEST_F(CameraSettingsDlgTest, SendToOfRv731Q40KIsRemapped)
 
 TEST_F(CameraSettingsDlgTest, ChoosingFtpOpensTheFtpSetting)
 {
+    // As the main dialog provides it.
+    const auto ftpDialog = [this](QWidget* parent) {
+        CKRT_FtpSettingDlg ftp(context->records().ftpParameters, messages, parent);
+        ftp.exec();
+    };
     record("TQ270");
     auto dlg = open<CKRT_CamParaRV718WDlg>("TQ270");
+    dlg->setFtpDialog(ftpDialog);
     bool ftpShown = false;
     whenModalShows([&](QWidget* modal) {
         ftpShown = qobject_cast<CKRT_FtpSettingDlg*>(modal) != nullptr;
@@ -158,6 +164,7 @@ TEST_F(CameraSettingsDlgTest, ChoosingFtpOpensTheFtpSetting)
 
     record("TQ480-E");
     auto fourG = open<CKRT_CamPara4GDlg>("TQ480-E");
+    fourG->setFtpDialog(ftpDialog);
     ftpShown = false;
     whenModalShows([&](QWidget* modal) {
         ftpShown = qobject_cast<CKRT_FtpSettingDlg*>(modal) != nullptr;

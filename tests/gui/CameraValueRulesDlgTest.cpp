@@ -3,7 +3,7 @@
 #include "camera/CameraValueRules.h"
 #include "models/CameraDialogVariants.h"
 #include "platform/CUtil.h"
-#include "platform/DialogText.h"
+#include "platform/gui/DialogText.h"
 
 #include <QDate>
 #include <QDateTimeEdit>

@@ -1,14 +1,14 @@
 #include "CameraDialogFixture.h"
 #include "TestDrives.h"
-#include "camera/CKRT_CamParaGroup1Dlg.h"
-#include "camera/CKRT_CamParaRV720QDlg.h"
-#include "camera/CKRT_CamParaTQ240Dlg.h"
+#include "camera/gui/CKRT_CamParaGroup1Dlg.h"
+#include "camera/gui/CKRT_CamParaRV720QDlg.h"
+#include "camera/gui/CKRT_CamParaTQ240Dlg.h"
 #include "camera/CameraDefaults.h"
 #include "context/AppContext.h"
 #include "models/CameraDialogVariants.h"
 #include "models/ModelCatalogue.h"
 #include "params/MainParaCore.h"
-#include "platform/DialogControls.h"
+#include "platform/gui/DialogControls.h"
 
 #include <QAbstractButton>
 #include <QComboBox>

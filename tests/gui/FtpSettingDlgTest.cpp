@@ -1,7 +1,7 @@
 #include "TestDrives.h"
 #include "context/AppContext.h"
-#include "network/CKRT_FtpSettingDlg.h"
-#include "platform/DialogControls.h"
+#include "network/gui/CKRT_FtpSettingDlg.h"
+#include "platform/gui/DialogControls.h"
 
 #include "GuiTestSupport.h"
 

@@ -1,10 +1,10 @@
 #include "TestDrives.h"
 #include "audio/ConversionTool.h"
-#include "camera/CameraSettingsDialog.h"
+#include "camera/gui/CameraSettingsDialog.h"
 #include "context/AppContext.h"
 #include "models/CameraDialogVariants.h"
-#include "params/CKRT_MainParaDlg.h"
-#include "platform/DialogControls.h"
+#include "params/gui/CKRT_MainParaDlg.h"
+#include "platform/gui/DialogControls.h"
 
 #include "GuiTestSupport.h"
 

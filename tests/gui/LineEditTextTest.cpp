@@ -1,4 +1,4 @@
-#include "platform/LineEditText.h"
+#include "platform/gui/LineEditText.h"
 
 #include "GuiTestSupport.h"
 

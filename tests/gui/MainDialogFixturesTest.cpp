@@ -2,9 +2,9 @@
 #include "TestDrives.h"
 #include "context/AppContext.h"
 #include "models/ModelCatalogue.h"
-#include "params/CKRT_MainParaDlg.h"
-#include "params/CKRT_MainParaEncryptDlg.h"
-#include "platform/DialogControls.h"
+#include "params/gui/CKRT_MainParaDlg.h"
+#include "params/gui/CKRT_MainParaEncryptDlg.h"
+#include "platform/gui/DialogControls.h"
 
 #include <QPushButton>
 

@@ -1,8 +1,8 @@
 #include "TestDrives.h"
 #include "context/AppContext.h"
-#include "params/CKRT_AboutDlg.h"
-#include "params/CKRT_MainParaDlg.h"
-#include "platform/DialogControls.h"
+#include "params/gui/CKRT_AboutDlg.h"
+#include "params/gui/CKRT_MainParaDlg.h"
+#include "platform/gui/DialogControls.h"
 
 #include "GuiTestSupport.h"
 

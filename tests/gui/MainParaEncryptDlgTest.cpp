@@ -1,8 +1,8 @@
 #include "TestDrives.h"
 #include "context/AppContext.h"
-#include "params/CKRT_MainParaEncryptDlg.h"
+#include "params/gui/CKRT_MainParaEncryptDlg.h"
 #include "params/ParameterFileCodec.h"
-#include "platform/DialogControls.h"
+#include "platform/gui/DialogControls.h"
 
 #include "GuiTestSupport.h"
 

@@ -1,9 +1,9 @@
 #include "TestDrives.h"
 #include "context/AppContext.h"
-#include "network/CKRT_WapInternetDlg.h"
+#include "network/gui/CKRT_WapInternetDlg.h"
 #include "network/OperatorDatabase.h"
-#include "params/CKRT_MainParaDlg.h"
-#include "platform/DialogControls.h"
+#include "params/gui/CKRT_MainParaDlg.h"
+#include "platform/gui/DialogControls.h"
 
 #include "GuiTestSupport.h"
 

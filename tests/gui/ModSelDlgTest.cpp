@@ -3,7 +3,7 @@
 #include "app/RememberedChoice.h"
 #include "context/AppContext.h"
 #include "models/ModelCatalogue.h"
-#include "platform/DialogControls.h"
+#include "platform/gui/DialogControls.h"
 
 #include "GuiTestSupport.h"
 

@@ -1,10 +1,10 @@
 #include "TestDrives.h"
 #include "context/AppContext.h"
-#include "network/CKRT_AdvancedSetupDlg.h"
-#include "network/CKRT_WapInternetDlg.h"
-#include "network/Ipv4AddressEdit.h"
+#include "network/gui/CKRT_AdvancedSetupDlg.h"
+#include "network/gui/CKRT_WapInternetDlg.h"
+#include "network/gui/Ipv4AddressEdit.h"
 #include "network/SmtpProviders.h"
-#include "platform/DialogControls.h"
+#include "platform/gui/DialogControls.h"
 
 #include "GuiTestSupport.h"
 

@@ -10,18 +10,20 @@ endif()
 set(expected
   "platform/Seam.h: includes \"camera/CameraSettingsDialog.h\", but camera/ stands above platform/"
   "network/Sections.cpp: includes \"widgets/Spinner.h\", but widgets/ is no room of the layer order"
-  "cli/Tool.cpp: includes \"app/AppContext.h\", but app/ stands beside cli/")
+  "cli/Tool.cpp: includes \"app/AppContext.h\", but app/ stands beside cli/"
+  "params/Core.cpp: includes \"network/gui/Dialog.h\", but a core file includes no Qt file (gui/)")
 foreach(line IN LISTS expected)
   string(FIND "${err}" "${line}" at)
   if(at EQUAL -1)
     message(FATAL_ERROR "the check did not name: ${line}\nit said:\n${err}")
   endif()
 endforeach()
-# Exactly those three: the includes that point down must pass.
-string(REGEX MATCHALL "[a-z]+/[A-Za-z]+\\.[a-z]+: includes \"" named "${err}")
+# Exactly those four: the includes that point down must pass, and a Qt file
+# may include the Qt files of its room and the rooms below.
+string(REGEX MATCHALL "[a-z/]+/[A-Za-z]+\\.[a-z]+: includes \"" named "${err}")
 list(LENGTH named count)
-if(NOT count EQUAL 3)
-  message(FATAL_ERROR "the check named ${count} includes, not 3:\n${err}")
+if(NOT count EQUAL 4)
+  message(FATAL_ERROR "the check named ${count} includes, not 4:\n${err}")
 endif()
 
 execute_process(COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${SOURCE_DIR} -P ${CHECK}

@@ -1,8 +1,8 @@
-#include "network/CKRT_AdvancedSetupDlg.h"
+#include "network/gui/CKRT_AdvancedSetupDlg.h"
 
 #include "network/NetworkDialogRules.h"
-#include "platform/DialogText.h"
-#include "platform/LineEditText.h"
+#include "platform/gui/DialogText.h"
+#include "platform/gui/LineEditText.h"
 #include "platform/MessageService.h"
 
 #include "ui_CKRT_AdvancedSetupDlg.h"

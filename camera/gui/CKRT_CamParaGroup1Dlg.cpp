@@ -1,4 +1,4 @@
-#include "camera/CKRT_CamParaGroup1Dlg.h"
+#include "camera/gui/CKRT_CamParaGroup1Dlg.h"
 
 #include "models/ModelCatalogue.h"
 #include "ui_CKRT_CamParaGroup1Dlg.h"

@@ -1,4 +1,4 @@
-#include "platform/DialogScreenFit.h"
+#include "platform/gui/DialogScreenFit.h"
 
 #include <QApplication>
 #include <QDialog>

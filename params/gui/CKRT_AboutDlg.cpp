@@ -1,6 +1,6 @@
-#include "params/CKRT_AboutDlg.h"
+#include "params/gui/CKRT_AboutDlg.h"
 
-#include "platform/Pictures.h"
+#include "platform/gui/Pictures.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,11 +1,10 @@
-#include "camera/CameraSettingsDialog.h"
+#include "camera/gui/CameraSettingsDialog.h"
 
 #include "context/AppContext.h"
-#include "network/CKRT_FtpSettingDlg.h"
-#include "platform/DialogControls.h"
-#include "platform/DialogText.h"
-#include "platform/FormBinder.h"
-#include "platform/LineEditText.h"
+#include "platform/gui/DialogControls.h"
+#include "platform/gui/DialogText.h"
+#include "platform/gui/FormBinder.h"
+#include "platform/gui/LineEditText.h"
 
 #include <QAbstractButton>
 #include <QDialogButtonBox>
@@ -51,8 +50,8 @@ void CameraSettingsDialog::initialise(int dialog)
     m_form = std::make_unique<CameraDialogForm>(dialog, m_listEntry, records.cameraSettings, records.gameCallAudioPath,
                                                 m_context.messages(), m_context.clock());
     m_form->setFtpDialog([this] {
-        CKRT_FtpSettingDlg ftp(m_context.records().ftpParameters, m_context.messages(), this);
-        ftp.exec();
+        if (m_openFtp)
+            m_openFtp(this);
     });
     if (m_form->refused())
         return;

@@ -1,6 +1,6 @@
-#include "platform/LineEditText.h"
+#include "platform/gui/LineEditText.h"
 
-#include "platform/DialogText.h"
+#include "platform/gui/DialogText.h"
 
 #include <QByteArray>
 #include <QLineEdit>

@@ -1,4 +1,4 @@
-#include "audio/ConversionProgress.h"
+#include "audio/gui/ConversionProgress.h"
 
 #include <QCoreApplication>
 #include <QProgressDialog>

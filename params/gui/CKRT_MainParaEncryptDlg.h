@@ -1,6 +1,6 @@
 #pragma once
 
-#include "params/CKRT_MainParaDlg.h"
+#include "params/gui/CKRT_MainParaDlg.h"
 
 /// The main parameter dialog of the two models whose file is encoded
 /// (".BIN", resource 187): the same dialog, reading and writing the encoded

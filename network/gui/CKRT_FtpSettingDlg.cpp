@@ -1,10 +1,10 @@
-#include "network/CKRT_FtpSettingDlg.h"
+#include "network/gui/CKRT_FtpSettingDlg.h"
 
 #include "network/FtpForm.h"
-#include "platform/DialogControls.h"
-#include "platform/DialogText.h"
-#include "platform/FormBinder.h"
-#include "platform/LineEditText.h"
+#include "platform/gui/DialogControls.h"
+#include "platform/gui/DialogText.h"
+#include "platform/gui/FormBinder.h"
+#include "platform/gui/LineEditText.h"
 
 #include "ui_CKRT_FtpSettingDlg.h"
 

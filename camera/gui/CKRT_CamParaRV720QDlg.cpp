@@ -1,4 +1,4 @@
-#include "camera/CKRT_CamParaRV720QDlg.h"
+#include "camera/gui/CKRT_CamParaRV720QDlg.h"
 
 #include "models/ModelCatalogue.h"
 #include "ui_CKRT_CamParaRV720QDlg.h"

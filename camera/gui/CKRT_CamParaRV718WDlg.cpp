@@ -1,4 +1,4 @@
-#include "camera/CKRT_CamParaRV718WDlg.h"
+#include "camera/gui/CKRT_CamParaRV718WDlg.h"
 
 #include "models/ModelCatalogue.h"
 #include "ui_CKRT_CamParaRV718WDlg.h"

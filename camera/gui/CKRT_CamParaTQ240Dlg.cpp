@@ -1,4 +1,4 @@
-#include "camera/CKRT_CamParaTQ240Dlg.h"
+#include "camera/gui/CKRT_CamParaTQ240Dlg.h"
 
 #include "models/ModelCatalogue.h"
 #include "ui_CKRT_CamParaTQ240Dlg.h"

@@ -1,4 +1,4 @@
-#include "camera/CKRT_CamPara4GDlg.h"
+#include "camera/gui/CKRT_CamPara4GDlg.h"
 
 #include "models/ModelCatalogue.h"
 #include "ui_CKRT_CamPara4GDlg.h"

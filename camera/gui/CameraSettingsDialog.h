@@ -17,8 +17,8 @@ class FormBinder;
 /// The camera settings dialogs' view: the dialog's layout showing its
 /// CameraDialogForm, which holds every rule (the model's adaptation, load,
 /// store, the controls' rules). What is left here is about widgets: the
-/// buttons, the clock timer, the file chooser of "Add Audio" and the FTP
-/// dialog the form asks for.
+/// buttons, the clock timer, the file chooser of "Add Audio" and opening
+/// the FTP dialog the form asks for.
 class CameraSettingsDialog : public QDialog
 {
     Q_OBJECT
@@ -29,6 +29,11 @@ public:
     /// The file-open dialog of "Add Audio"; tests answer it instead.
     using FileChooser = std::function<std::optional<QString>(QWidget* parent, const QString& filter)>;
     void setFileChooser(FileChooser chooser) { m_chooseFile = std::move(chooser); }
+
+    /// The FTP settings, which the FTP send-to radio opens: the dialog that
+    /// opens this one provides them.
+    using SubDialog = std::function<void(QWidget* parent)>;
+    void setFtpDialog(SubDialog open) { m_openFtp = std::move(open); }
 
     [[nodiscard]] const std::string& listEntry() const { return m_listEntry; }
     [[nodiscard]] const CameraDialogForm& form() const { return *m_form; }
@@ -53,4 +58,5 @@ private:
     FormBinder* m_binder = nullptr;
     QTimer m_clockTimer;
     FileChooser m_chooseFile;
+    SubDialog m_openFtp;
 };

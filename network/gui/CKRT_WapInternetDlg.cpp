@@ -1,13 +1,13 @@
-#include "network/CKRT_WapInternetDlg.h"
+#include "network/gui/CKRT_WapInternetDlg.h"
 
 #include "context/AppContext.h"
-#include "network/CKRT_AdvancedSetupDlg.h"
+#include "network/gui/CKRT_AdvancedSetupDlg.h"
 #include "network/NetworkDialogRules.h"
 #include "network/NetworkSections.h"
 #include "network/SmtpProviders.h"
 #include "platform/CUtil.h"
-#include "platform/DialogText.h"
-#include "platform/LineEditText.h"
+#include "platform/gui/DialogText.h"
+#include "platform/gui/LineEditText.h"
 
 #include "ui_CKRT_WapInternetDlg.h"
 

@@ -1,4 +1,4 @@
-#include "platform/Pictures.h"
+#include "platform/gui/Pictures.h"
 
 #include <QPainter>
 #include <QSvgRenderer>

@@ -1,20 +1,21 @@
-#include "params/CKRT_MainParaDlg.h"
+#include "params/gui/CKRT_MainParaDlg.h"
 
-#include "audio/ConversionProgress.h"
-#include "camera/CKRT_CamPara4GDlg.h"
-#include "camera/CKRT_CamParaGroup1Dlg.h"
-#include "camera/CKRT_CamParaRV718WDlg.h"
-#include "camera/CKRT_CamParaRV720QDlg.h"
-#include "camera/CKRT_CamParaTQ240Dlg.h"
+#include "audio/gui/ConversionProgress.h"
+#include "camera/gui/CKRT_CamPara4GDlg.h"
+#include "camera/gui/CKRT_CamParaGroup1Dlg.h"
+#include "camera/gui/CKRT_CamParaRV718WDlg.h"
+#include "camera/gui/CKRT_CamParaRV720QDlg.h"
+#include "camera/gui/CKRT_CamParaTQ240Dlg.h"
 #include "context/AppContext.h"
 #include "models/ModelCatalogue.h"
-#include "network/CKRT_WapInternetDlg.h"
-#include "params/CKRT_AboutDlg.h"
+#include "network/gui/CKRT_FtpSettingDlg.h"
+#include "network/gui/CKRT_WapInternetDlg.h"
+#include "params/gui/CKRT_AboutDlg.h"
 #include "platform/Debug.h"
-#include "platform/DialogControls.h"
-#include "platform/DialogText.h"
-#include "platform/LineEditText.h"
-#include "platform/Pictures.h"
+#include "platform/gui/DialogControls.h"
+#include "platform/gui/DialogText.h"
+#include "platform/gui/LineEditText.h"
+#include "platform/gui/Pictures.h"
 
 #include "ui_CKRT_MainParaDlg.h"
 
@@ -305,6 +306,10 @@ int CKRT_MainParaDlg::Mng_JumpToCertainMod()
         camera = std::make_unique<CKRT_CamParaGroup1Dlg>(m_context, m_core.listEntry(), this);
         break;
     }
+    camera->setFtpDialog([this](QWidget* parent) {
+        CKRT_FtpSettingDlg ftp(m_context.records().ftpParameters, m_context.messages(), parent);
+        ftp.exec();
+    });
     camera->exec();
     return 1;
 }

@@ -1,8 +1,8 @@
-#include "platform/FormBinder.h"
+#include "platform/gui/FormBinder.h"
 
-#include "platform/DialogControls.h"
-#include "platform/DialogText.h"
-#include "platform/LineEditText.h"
+#include "platform/gui/DialogControls.h"
+#include "platform/gui/DialogText.h"
+#include "platform/gui/LineEditText.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/DialogControls.h"
+#include "platform/gui/DialogControls.h"
 
 #include <QDialogButtonBox>
 #include <QPushButton>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "camera/CameraSettingsDialog.h"
+#include "camera/gui/CameraSettingsDialog.h"
 
 #include <memory>
 

@@ -1,6 +1,6 @@
-#include "network/Ipv4AddressEdit.h"
+#include "network/gui/Ipv4AddressEdit.h"
 
-#include "platform/LineEditText.h"
+#include "platform/gui/LineEditText.h"
 
 #include <QHBoxLayout>
 #include <QIntValidator>
