@@ -1,20 +1,19 @@
 #pragma once
 
-#include "context/NetworkParameters.h"
+#include "network/AdvancedSetupForm.h"
 
 #include <QDialog>
 
 #include <memory>
 
 class MessageService;
-class QRadioButton;
 
 namespace Ui {
 class CKRT_AdvancedSetupDlg;
 }
 
-/// Advanced Setup: whether the camera's sending mail uses encryption, and
-/// which (SSL, TLS or TLS V1.2).
+/// Advanced Setup, the view of AdvancedSetupForm: whether the camera's
+/// sending mail uses encryption, and which (SSL, TLS or TLS V1.2).
 class CKRT_AdvancedSetupDlg : public QDialog
 {
     Q_OBJECT
@@ -25,15 +24,9 @@ public:
     ~CKRT_AdvancedSetupDlg() override;
 
     /// The chosen option after OK; the given one otherwise.
-    [[nodiscard]] SmtpSecurity option() const { return m_option; }
+    [[nodiscard]] SmtpSecurity option() const { return m_form.option(); }
 
 private:
-    void encryptionClicked(bool ticked);
-    void radioClicked(QRadioButton* clicked);
-    void onOk();
-    void setRadios(QRadioButton* selected, bool enabled);
-
     std::unique_ptr<Ui::CKRT_AdvancedSetupDlg> m_ui;
-    MessageService& m_messages;
-    SmtpSecurity m_option;
+    AdvancedSetupForm m_form;
 };
