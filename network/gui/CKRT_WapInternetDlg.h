@@ -1,7 +1,6 @@
 #pragma once
 
-#include "context/NetworkParameters.h"
-#include "network/NetworkDialogRules.h"
+#include "network/NetworkForm.h"
 
 #include <QDialog>
 
@@ -9,26 +8,23 @@
 #include <memory>
 
 class AppContext;
-class QLineEdit;
+class FormBinder;
 
 namespace Ui {
 class CKRT_WapInternetDlg;
 }
 
-/// WAP / Internet parameters: the MMS settings, the GPRS access and the
-/// camera's sending mail account. In the current-parameters mode only the
-/// sending mail account can be changed; in the user-defined mode every
-/// field. OK writes the network record and its loaded copy.
+/// WAP / Internet parameters, the view of NetworkForm: the MMS settings, the
+/// GPRS access and the camera's sending mail account. What is left here is
+/// about widgets: the colours of the fields and of the placeholder, the
+/// digit-only ports, the tab order, the address control and the Advanced
+/// Setup dialog.
 class CKRT_WapInternetDlg : public QDialog
 {
     Q_OBJECT
 
 public:
-    enum class Mode
-    {
-        CurrentParameters,
-        UserDefined
-    };
+    using Mode = NetworkForm::Mode;
 
     /// Modes of ManageOtherUI.
     static constexpr int kClearWap = 0;
@@ -37,10 +33,8 @@ public:
     static constexpr int kSave = 3;
     static constexpr int kLoad = 4;
     static constexpr int kReportChange = 5;
-    /// The editable controls in the dialog's own order: index i < 13 is
-    /// record field i, 13 the clear button.
-    static constexpr std::array<int, 14> kIndexedControls = {1011, 1015, 1018, 1016, 1013, 1012, 1024,
-                                                             1022, 1021, 1019, 1023, 1020, 1025, 1017};
+
+    static constexpr std::array<int, 14> kIndexedControls = NetworkForm::kIndexedControls;
 
     /// `advanced`: the model has the SMTP security option, so "Advanced..."
     /// is shown.
@@ -48,36 +42,27 @@ public:
     ~CKRT_WapInternetDlg() override;
 
     /// Report whether OK changed the sending mail account.
-    void setChangeWatch(bool watch) { m_changeWatch = watch; }
-    [[nodiscard]] bool changeReported() const { return m_changeReported; }
+    void setChangeWatch(bool watch) { m_form.setChangeWatch(watch); }
+    [[nodiscard]] bool changeReported() const { return m_form.changeReported(); }
 
     /// 1 when done, 0 for a mode it does not know.
     int ManageOtherUI(int mode);
 
-    [[nodiscard]] int securityOption() const { return m_security; }
+    [[nodiscard]] int securityOption() const { return m_form.securityOption(); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void onOk();
     void openAdvanced();
-    void addressChanged();
-    void addressFocusIn();
-    void addressFocusOut();
-    void serverFocusIn();
-    void showPlaceholder();
-    void setAddressColour(const QColor& colour);
-    [[nodiscard]] QWidget* indexed(std::size_t index) const;
-    [[nodiscard]] QLineEdit* fieldEdit(std::size_t field) const;
-    /// The four sending-mail fields as record bytes.
-    [[nodiscard]] NetworkDialogRules::SendingFields sendingFields() const;
+    /// The form's state in the widgets: the fields, the address control,
+    /// the placeholder's colour, the focus the form asks for.
+    void showForm();
+    /// The address control's parts as the form takes them.
+    void takeIp();
 
     std::unique_ptr<Ui::CKRT_WapInternetDlg> m_ui;
     AppContext& m_context;
-    bool m_changeWatch = false;
-    bool m_changeReported = false;
-    int m_security = 0;
-    bool m_firstChange = true;
-    bool m_serverFocusFlag = false;
+    NetworkForm m_form;
+    FormBinder* m_binder = nullptr;
 };
