@@ -129,6 +129,8 @@ void CameraDialogForm::build(const DialogLayout& layout)
     m_controls = DialogLayouts::formControls(layout);
     for (Control& control : m_controls) {
         control.role = roleOf(control.ctrlId, *m_shape);
+        // The sound's path is chosen with "Add Audio", never typed.
+        control.readOnly = control.role == FormControl::Role::SoundPath;
         // The attachment size is typed or chosen.
         control.editable = control.ctrlId == Ctl::AttachmentSize;
         // Only dates the file's clock can hold are offered: an earlier one

@@ -51,6 +51,8 @@ struct FormControl
     std::string minimum;
     std::string maximum;
     Role role = Role::None;
+    /// An edit field whose text is shown but not edited.
+    bool readOnly = false;
     /// The text shown is the field's placeholder, not a value (shown dimmed).
     bool placeholder = false;
     /// A list whose text the user may type (what is no item counts as

@@ -14,6 +14,7 @@
 #include "platform/Debug.h"
 #include "platform/gui/DialogControls.h"
 #include "platform/gui/DialogText.h"
+#include "platform/gui/FormBinder.h"
 #include "platform/gui/LineEditText.h"
 #include "platform/gui/Pictures.h"
 
@@ -71,6 +72,7 @@ CKRT_MainParaDlg::CKRT_MainParaDlg(AppContext& context, const std::string& listE
                                    QWidget* parent)
     : QDialog(parent), m_ui(std::make_unique<Ui::CKRT_MainParaDlg>()), m_context(context),
       m_core(context, listEntry, variant),
+      m_contacts(m_core, context.records().networkParameters, context.messages()),
       m_operatorSelection(context.records().networkParameters, context.records().loadedNetworkCopy,
                           context.messages(), m_core.className(),
                           variant == MainParaCore::Variant::Plain ? OperatorSelection::Variant::Plain
@@ -103,6 +105,15 @@ CKRT_MainParaDlg::CKRT_MainParaDlg(AppContext& context, const std::string& listE
     }
     setWindowFlags(flags);
 
+    m_contactsBinder = new FormBinder(
+        this, [this]() -> const std::vector<FormControl>& { return m_contacts.controls(); },
+        {[](int, int) {},
+         [this](int id) {
+             m_contacts.click(id);
+             showContacts();
+         },
+         [this](int id, const std::string& text) { m_contacts.setText(id, text); }});
+
     m_ui->bannerLabel->installEventFilter(this);
     m_ui->email1Edit->installEventFilter(this);
 
@@ -115,7 +126,6 @@ CKRT_MainParaDlg::CKRT_MainParaDlg(AppContext& context, const std::string& listE
     connect(m_ui->defaultSettingButton, &QPushButton::clicked, this, &CKRT_MainParaDlg::defaultSetting);
     connect(m_ui->changeSettingButton, &QPushButton::clicked, this, [this] { Mng_JumpToCertainMod(); });
     connect(m_ui->checkNetworkButton, &QPushButton::clicked, this, &CKRT_MainParaDlg::checkNetworkParameters);
-    connect(m_ui->email1TieCheckBox, &QCheckBox::clicked, this, &CKRT_MainParaDlg::toggleEmailTie);
     connect(m_ui->saveTargetCombo, &PopupComboBox::aboutToShowPopup, this,
             &CKRT_MainParaDlg::refreshSaveTargets);
     connect(m_ui->saveTargetCombo, &QComboBox::currentIndexChanged, this,
@@ -144,7 +154,6 @@ bool CKRT_MainParaDlg::initialise()
         return false;
     m_stagingReports.start();
     setWindowTitle(toQt("KRT CONFIG : For " + m_core.listEntry()));
-    m_emailFocusGuard = true;
     Mng_OperatorSelection(OperatorSelection::kFill);
     Mng_SearchDisks();
     return !m_core.closeRequested();
@@ -154,27 +163,15 @@ void CKRT_MainParaDlg::Mng_SearchDisks()
 {
     m_core.Mng_SearchDisks();
     showSaveTargets();
-    showCustomerFields();
-    setEmailTieFromValues();
+    m_contacts.load();
+    showContacts();
 }
 
-QLineEdit* CKRT_MainParaDlg::customerEdit(int index) const
+void CKRT_MainParaDlg::showContacts()
 {
-    QLineEdit* const edits[] = {m_ui->phone1Edit, m_ui->phone2Edit, m_ui->phone3Edit, m_ui->phone4Edit,
-                                m_ui->email1Edit, m_ui->email2Edit, m_ui->email3Edit, m_ui->email4Edit};
-    return edits[index];
-}
-
-void CKRT_MainParaDlg::takeCustomerFields()
-{
-    for (int i = 0; i < MainParaCore::kCustomerFieldCount; ++i)
-        m_core.customerInfo()[static_cast<std::size_t>(i)] = LineEditText::bytes(customerEdit(i));
-}
-
-void CKRT_MainParaDlg::showCustomerFields()
-{
-    for (int i = 0; i < MainParaCore::kCustomerFieldCount; ++i)
-        LineEditText::setBytes(customerEdit(i), m_core.customerInfo()[static_cast<std::size_t>(i)]);
+    m_contactsBinder->show();
+    if (QWidget* next = m_contacts.focus() ? control<QWidget>(this, m_contacts.focus()) : nullptr)
+        next->setFocus();
 }
 
 void CKRT_MainParaDlg::showSaveTargets()
@@ -206,51 +203,15 @@ void CKRT_MainParaDlg::saveTargetChanged(int index)
 {
     if (m_showingTargets || index < 0)
         return;
-    takeCustomerFields();
     m_core.selectSaveTarget(index);
-}
-
-void CKRT_MainParaDlg::setEmailTieFromValues()
-{
-    const bool tied = m_core.receiveEmailTiedToSender();
-    m_ui->email1TieCheckBox->setChecked(tied);
-    m_ui->email1Edit->setReadOnly(tied);
-}
-
-void CKRT_MainParaDlg::fillEmailFromSendingAddress()
-{
-    const NetworkParameters& network = m_context.records().networkParameters;
-    if (!network.fields[NetworkParameters::SendEmailServer].empty())
-        LineEditText::setBytes(m_ui->email1Edit, network.fields[NetworkParameters::SendEmailAddr]);
-}
-
-void CKRT_MainParaDlg::toggleEmailTie()
-{
-    // The box does not toggle by itself: the click has toggled it already,
-    // which is the inversion wanted.
-    const bool tied = m_ui->email1TieCheckBox->isChecked();
-    m_ui->email1Edit->setReadOnly(tied);
-    if (tied)
-        fillEmailFromSendingAddress();
-}
-
-void CKRT_MainParaDlg::emailFieldFocused()
-{
-    if (!m_emailFocusGuard)
-        return;
-    m_emailFocusGuard = false;
-    if (m_ui->email1TieCheckBox->isChecked()) {
-        m_context.messages().information(MainParaCore::kEmailTied);
-        fillEmailFromSendingAddress();
-        m_ui->email1TieCheckBox->setFocus();
-    }
-    m_emailFocusGuard = true;
 }
 
 bool CKRT_MainParaDlg::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_ui->email1Edit && event->type() == QEvent::FocusIn)
-        emailFieldFocused();
+    if (watched == m_ui->email1Edit && event->type() == QEvent::FocusIn) {
+        m_contacts.focusIn(MainDialogForm::kReceiveEmail1);
+        showContacts();
+    }
     if (watched == m_ui->bannerLabel && event->type() == QEvent::MouseButtonRelease &&
         static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
         openAbout();
@@ -269,7 +230,6 @@ void CKRT_MainParaDlg::resizeEvent(QResizeEvent* event)
 
 void CKRT_MainParaDlg::saveParameters()
 {
-    takeCustomerFields();
     m_core.saveAll();
     if (m_core.closeRequested())
         QDialog::reject();
@@ -352,8 +312,8 @@ void CKRT_MainParaDlg::checkNetworkParameters()
         m_operatorSelection.forgetPreset();
         showOperatorLists();
     }
-    if (m_ui->email1TieCheckBox->isChecked())
-        fillEmailFromSendingAddress();
+    m_contacts.networkDialogClosed();
+    showContacts();
 }
 
 void CKRT_MainParaDlg::openAbout()

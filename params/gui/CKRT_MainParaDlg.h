@@ -1,6 +1,7 @@
 #pragma once
 
 #include "network/OperatorSelection.h"
+#include "params/MainDialogForm.h"
 #include "params/MainParaCore.h"
 
 #include "audio/ConversionTool.h"
@@ -13,7 +14,7 @@
 #include <string>
 
 class AppContext;
-class QLineEdit;
+class FormBinder;
 
 namespace Ui {
 class CKRT_MainParaDlg;
@@ -62,25 +63,22 @@ private:
     void showSaveTargets();
     void refreshSaveTargets();
     void saveTargetChanged(int index);
-    void takeCustomerFields();
-    void showCustomerFields();
     void showOperatorLists();
+    /// The customer fields and the e-mail tie as the form holds them, and
+    /// the focus it asks for.
+    void showContacts();
     bool runUserDefinedNetworkDialog();
     [[nodiscard]] bool modelHasSmtpSecurity() const;
-    void setEmailTieFromValues();
-    void toggleEmailTie();
-    void emailFieldFocused();
-    void fillEmailFromSendingAddress();
-    [[nodiscard]] QLineEdit* customerEdit(int index) const;
 
     std::unique_ptr<Ui::CKRT_MainParaDlg> m_ui;
     AppContext& m_context;
     MainParaCore m_core;
+    MainDialogForm m_contacts;
+    FormBinder* m_contactsBinder = nullptr;
     OperatorSelection m_operatorSelection;
     ConversionTool m_conversionTool;
     GameCallAudio m_gameCallAudio;
     /// Looks for what staging had to report once it is done.
     QTimer m_stagingReports;
-    bool m_emailFocusGuard = false;
     bool m_showingTargets = false;
 };

@@ -122,6 +122,7 @@ void FormBinder::showControl(const FormControl& c, QWidget* widget)
         if (!typing && (c.kind != FormControl::Kind::Label))
             list->setCurrentIndex(c.value);
     } else if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+        edit->setReadOnly(c.readOnly);
         if (c.maxLength > 0) {
             edit->setMaxLength(c.maxLength);
             LineEditText::setMaxBytes(edit, c.maxLength);

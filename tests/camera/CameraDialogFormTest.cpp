@@ -193,6 +193,7 @@ TEST_F(CameraDialogFormTest, GameCallOffDropsTheChosenSound)
     std::string formSound;
     Form form(tq270, settings, formSound, messages, clock);
     EXPECT_FALSE(control(form, Ctl::AddAudio).enabled);
+    EXPECT_TRUE(control(form, Ctl::AudioPath).readOnly) << "chosen with Add Audio, never typed";
     EXPECT_EQ(control(form, Ctl::AudioPath).text, CameraDialogRules::GameCallAudioChoice::kHint);
     form.choose(Ctl::GameCall, 1);
     EXPECT_TRUE(control(form, Ctl::AddAudio).enabled);
