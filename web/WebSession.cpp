@@ -4,8 +4,11 @@
 #include "models/DialogLayouts.h"
 #include "network/NetworkDialogRules.h"
 #include "network/SmtpProviders.h"
+#include "params/CardContents.h"
 #include "web/WebValues.h"
 
+#include <cmath>
+#include <cstdio>
 #include <optional>
 #include <vector>
 
@@ -23,6 +26,17 @@ constexpr std::array<int, FtpParameters::FieldCount> kFtpControls{1079, 1081, 10
 constexpr int kEncryptionBox = 1001;
 constexpr std::array<int, 3> kSecurityRadios{1056, 1057, 1058};
 constexpr std::size_t kSendEmailAddr = NetworkParameters::SendEmailAddr;
+
+constexpr const char* kDiscardEdits = "Your changes are not saved on the card. Drop them?";
+constexpr const char* kNoClock = "Enter the camera clock's date and time before saving, or tick \"Set Clock\".";
+constexpr const char* kLastSavedHere = "kept in this browser";
+
+std::optional<std::string> optionalBytes(const val& bytes)
+{
+    if (bytes.isUndefined() || bytes.isNull())
+        return std::nullopt;
+    return bytes.as<std::string>();
+}
 
 // The address control takes digits only, 0 to 255 in each part; an empty part is 0.
 int ipPart(const std::string& text)
@@ -66,32 +80,60 @@ std::string WebSession::cardPath() const
     return m_core->fileTexts().relativeCardPath;
 }
 
-void WebSession::open(val cardFile)
+void WebSession::open(val cardFile, val lastSaved)
 {
     if (!m_core->Mng_CurModSaveInfoSet() || !m_model)
         return;
-    std::optional<std::string> card;
-    if (!cardFile.isUndefined() && !cardFile.isNull())
-        card = cardFile.as<std::string>();
     m_operators->Mng_OperatorSelection(OperatorSelection::kFill);
-    m_open = OpenOutcome::fromBytes(*m_model, cardPath(), card, std::nullopt, m_context->records(),
-                                    m_core->customerInfo());
+    m_open = OpenOutcome::fromBytes(*m_model, cardPath(), optionalBytes(cardFile), optionalBytes(lastSaved),
+                                    m_context->records(), m_core->customerInfo());
+    if (m_open.source == OpenOutcome::Source::BackupCopy)
+        m_open.path = kLastSavedHere;
     useCard(cardFile);
     m_emailTied = m_core->receiveEmailTiedToSender();
     loadNetworkForm();
     newCameraForm();
+    m_edited = false;
+}
+
+void WebSession::loadSettings(val bytes, std::string name)
+{
+    if (!m_model)
+        return;
+    const std::optional<std::string> file = optionalBytes(bytes);
+    const FileCheck check = ParameterFile::check(*m_model, file);
+    if (!check.valid()) {
+        m_messages.warning(name + " could not be read: " + check.reason() + ". Nothing was changed.");
+        return;
+    }
+    ParameterFile::read(*m_model, check.text, m_context->records(), m_core->customerInfo());
+    m_emailTied = m_core->receiveEmailTiedToSender();
+    loadNetworkForm();
+    newCameraForm();
+    m_blankClock.clear();
+    m_edited = true;
+    m_messages.information("The settings of " + name + " are shown: save to put them on the card.");
 }
 
 void WebSession::useCard(val cardFile)
 {
     // A valid file stays under the save's keys, as the main dialog writes
-    // over it; anything else is replaced whole.
+    // over it; anything else is replaced whole, once the user agreed.
     m_cardBase.clear();
-    if (!m_model || cardFile.isUndefined() || cardFile.isNull())
+    m_unreadable.reset();
+    if (!m_model)
         return;
-    std::optional<std::string> bytes = cardFile.as<std::string>();
-    if (ParameterFile::check(*m_model, bytes).valid())
+    std::optional<std::string> bytes = optionalBytes(cardFile);
+    const FileCheck check = ParameterFile::check(*m_model, bytes);
+    if (check.valid())
         m_cardBase = std::move(*bytes);
+    else if (bytes)
+        m_unreadable = Unreadable{cardPath(), check, std::move(*bytes)};
+}
+
+bool WebSession::mayDiscard()
+{
+    return !m_edited || m_messages.question(kDiscardEdits) == MessageAnswer::Ok;
 }
 
 void WebSession::newCameraForm()
@@ -267,6 +309,24 @@ val WebSession::state()
         return std::string();
     }());
 
+    // What the open found, and what it leaves to the user.
+    out.set("openLine", m_open.summary());
+    out.set("openFromBrowser", m_open.source == OpenOutcome::Source::BackupCopy);
+    out.set("edited", m_edited);
+    if (m_unreadable) {
+        val old = val::object();
+        old.set("path", m_unreadable->path);
+        old.set("bytes", bytes(m_unreadable->bytes));
+        out.set("unreadable", old);
+    }
+    if (const auto note = clockNote())
+        out.set("clockNote", *note);
+    if (m_camera) {
+        const CameraDialogForm::Control* path = m_camera->control(CameraCtl::AudioPath);
+        if (path && !m_soundName.empty() && path->text == m_soundName)
+            out.set("soundInfo", m_soundInfo);
+    }
+
     val messages = val::array();
     for (const Message& m : m_messages.take()) {
         val message = val::object();
@@ -285,6 +345,7 @@ void WebSession::setCustomer(int field, std::string text)
     if (field < 0 || field >= MainParaCore::kCustomerFieldCount || (field == 4 && m_emailTied))
         return;
     m_core->customerInfo()[static_cast<std::size_t>(field)] = std::move(text);
+    m_edited = true;
 }
 
 bool WebSession::sendingServerTyped() const
@@ -301,6 +362,7 @@ void WebSession::refreshTiedEmail()
 void WebSession::clickEmailTie()
 {
     m_emailTied = !m_emailTied;
+    m_edited = true;
     refreshTiedEmail();
 }
 
@@ -325,6 +387,7 @@ void WebSession::selectCountry(int row)
     m_network.userDefined = others;
     loadNetworkForm();
     refreshTiedEmail();
+    m_edited = true;
 }
 
 void WebSession::selectOperator(int row)
@@ -334,6 +397,7 @@ void WebSession::selectOperator(int row)
     m_network.userDefined = others;
     loadNetworkForm();
     refreshTiedEmail();
+    m_edited = true;
 }
 
 void WebSession::setNetworkField(int field, std::string text)
@@ -345,6 +409,7 @@ void WebSession::setNetworkField(int field, std::string text)
         return;
     m_network.typed[index] = std::move(text);
     m_network.edited = true;
+    m_edited = true;
     if (index == kSendEmailAddr) {
         // The mail provider's server and port follow the address.
         if (const int provider = ClassifySenderAddress(m_network.typed[index])) {
@@ -367,6 +432,7 @@ void WebSession::setIpPart(int part, std::string text)
         return;
     m_network.ip[static_cast<std::size_t>(part)] = text.empty() ? std::string() : std::to_string(ipPart(text));
     m_network.edited = true;
+    m_edited = true;
 }
 
 void WebSession::clearWap()
@@ -377,6 +443,7 @@ void WebSession::clearWap()
         m_network.typed[field].clear();
     m_network.ip = {};
     m_network.edited = true;
+    m_edited = true;
 }
 
 bool WebSession::serverFocused()
@@ -396,6 +463,7 @@ void WebSession::setEncryption(bool on)
     // Ticking or clearing the box clears the radios, as in Advanced Setup.
     m_network.encryption = on;
     m_network.edited = true;
+    m_edited = true;
     if (!on)
         setSecurityOption(0);
     else
@@ -407,6 +475,7 @@ void WebSession::setSecurityOption(int option)
     if (option < 0 || option > 3)
         return;
     m_network.edited = true;
+    m_edited = true;
     if (option > 0)
         m_network.encryption = true;
     m_network.security = option;
@@ -423,24 +492,75 @@ void WebSession::setFtpField(int field, std::string text)
         return;
     m_network.ftp.fields[static_cast<std::size_t>(field)] = std::move(text);
     m_network.ftpEdited = true;
+    m_edited = true;
 }
 
 void WebSession::cameraChoose(int ctrlId, int position)
 {
-    if (m_camera)
-        m_camera->choose(ctrlId, position);
+    if (!m_camera)
+        return;
+    m_camera->choose(ctrlId, position);
+    m_edited = true;
 }
 
 void WebSession::cameraClick(int ctrlId)
 {
-    if (m_camera)
-        m_camera->click(ctrlId);
+    if (!m_camera)
+        return;
+    m_camera->click(ctrlId);
+    m_edited = true;
 }
 
 void WebSession::cameraText(int ctrlId, std::string text)
 {
-    if (m_camera)
-        m_camera->setText(ctrlId, text);
+    if (!m_camera)
+        return;
+    // A picker emptied keeps the form's last time, which must not be saved
+    // as if the user had chosen it.
+    if (ctrlId == CameraCtl::ClockDate || ctrlId == CameraCtl::ClockTime) {
+        if (text.empty())
+            m_blankClock.insert(ctrlId);
+        else
+            m_blankClock.erase(ctrlId);
+    }
+    m_camera->setText(ctrlId, text);
+    m_edited = true;
+}
+
+std::optional<int> WebSession::blankClockControl() const
+{
+    for (const int id : m_blankClock) {
+        const CameraDialogForm::Control* picker = m_camera ? m_camera->control(id) : nullptr;
+        if (picker && picker->visible && picker->enabled)
+            return id;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> WebSession::clockNote() const
+{
+    if (!m_camera || blankClockControl())
+        return std::nullopt;
+    const CameraDialogForm::Control* setClock = m_camera->control(CameraCtl::SetClock);
+    const CameraDialogForm::Control* date = m_camera->control(CameraCtl::ClockDate);
+    const CameraDialogForm::Control* time = m_camera->control(CameraCtl::ClockTime);
+    if (!setClock || !date || !time || !date->visible || setClock->value == CameraDialogForm::kChecked)
+        return std::nullopt;
+    LocalDateTime shown;
+    if (std::sscanf(date->text.c_str(), "%d-%d-%d", &shown.year, &shown.month, &shown.day) != 3 ||
+        std::sscanf(time->text.c_str(), "%d:%d:%d", &shown.hour, &shown.minute, &shown.second) < 2)
+        return std::nullopt;
+    return CardContents::clockNote(shown, m_clock.now());
+}
+
+void WebSession::setClockFromComputer()
+{
+    const CameraDialogForm::Control* setClock = m_camera ? m_camera->control(CameraCtl::SetClock) : nullptr;
+    if (!setClock || !setClock->enabled || setClock->value == CameraDialogForm::kChecked)
+        return;
+    m_camera->click(CameraCtl::SetClock);
+    m_blankClock.clear();
+    m_edited = true;
 }
 
 void WebSession::chooseSound(val name)
@@ -451,6 +571,25 @@ void WebSession::chooseSound(val name)
         m_camera->chooseAudio(std::nullopt);
     else
         m_camera->chooseAudio(name.as<std::string>());
+    m_edited = true;
+}
+
+void WebSession::soundRejected(std::string name)
+{
+    m_messages.warning("\"" + name + "\" is not a sound: choose an MP3, WAV or AAC file.");
+}
+
+void WebSession::soundChecked(std::string name, double seconds)
+{
+    // What the camera's WAV of that length takes: one byte a sample, the
+    // header, an odd data chunk padded.
+    const auto samples = static_cast<long long>(std::llround(std::max(seconds, 0.0) * GameCallWav::kSampleRate));
+    const long long size = static_cast<long long>(GameCallWav::kHeaderSize) + samples + (samples & 1);
+    char line[160];
+    std::snprintf(line, sizeof line, "%.1f s; %s takes %lld KB on the card.", seconds,
+                  std::string(GameCallPlacement::kSoundFile).c_str(), (size + 1023) / 1024);
+    m_soundName = std::move(name);
+    m_soundInfo = line;
 }
 
 void WebSession::tick()
@@ -469,6 +608,8 @@ void WebSession::defaultSetting()
     }
     m_core->defaultSetting();
     newCameraForm();
+    m_blankClock.clear();
+    m_edited = true;
 }
 
 val WebSession::save()
@@ -486,6 +627,17 @@ val WebSession::save()
         if (const auto field = NetworkDialogRules::firstIncompleteSendingField(typed)) {
             m_messages.warning(NetworkDialogRules::kSendingIncomplete);
             out.set("focus", kNetworkControls[*field]);
+            // Every item the message means, each found by the same rule.
+            val invalid = val::array();
+            for (auto next = field; next; next = NetworkDialogRules::firstIncompleteSendingField(typed)) {
+                invalid.call<void>("push", kNetworkControls[*next]);
+                std::string* text = *next == NetworkParameters::SendEmailServer ? &typed.server
+                                    : *next == NetworkParameters::SendEmailPort ? &typed.port
+                                    : *next == kSendEmailAddr                   ? &typed.address
+                                                                                : &typed.password;
+                *text = "filled";
+            }
+            out.set("invalid", invalid);
             return out;
         }
         if (m_network.encryption && m_network.security == 0) {
@@ -500,6 +652,18 @@ val WebSession::save()
             out.set("focus", kFtpControls[*field]);
             return out;
         }
+    }
+    if (const auto picker = blankClockControl()) {
+        m_messages.warning(kNoClock);
+        out.set("focus", *picker);
+        return out;
+    }
+    // A file the open could not read is the user's until they agree to
+    // lose it: the page offers its bytes as a download before this.
+    if (m_unreadable) {
+        if (const auto question = CardContents::replaceQuestion(m_unreadable->path, m_unreadable->check);
+            question && m_messages.question(*question) != MessageAnswer::Ok)
+            return out;
     }
 
     ParameterRecords& records = m_context->records();
@@ -567,8 +731,11 @@ val WebSession::written(bool ok, std::string cause)
 {
     if (m_flow) {
         // What the card holds now is what the next save writes over.
-        if (ok && m_flow->step() == SaveFlow::Step::WriteCard)
+        if (ok && m_flow->step() == SaveFlow::Step::WriteCard) {
             m_cardBase = m_flow->file().bytesOver(m_cardBase);
+            m_unreadable.reset();
+            m_edited = false;
+        }
         m_flow->written(ok, cause);
     }
     return step();
@@ -576,8 +743,10 @@ val WebSession::written(bool ok, std::string cause)
 
 val WebSession::downloaded()
 {
-    if (m_flow)
+    if (m_flow) {
         m_flow->downloaded();
+        m_edited = false;
+    }
     return step();
 }
 
@@ -594,6 +763,27 @@ val WebSession::soundFile(val samples)
     std::vector<float> data(count);
     val(emscripten::typed_memory_view(count, data.data())).call<void>("set", samples);
     return bytes(GameCallWav::fileBytes(data));
+}
+
+val WebSession::controlIds()
+{
+    val out = val::object();
+    out.set("ipAddress", kNetworkControls[NetworkParameters::MmsIp]);
+    out.set("sendServer", kNetworkControls[NetworkParameters::SendEmailServer]);
+    out.set("sendAddress", kNetworkControls[kSendEmailAddr]);
+    out.set("encryption", kEncryptionBox);
+    val ftp = val::array();
+    for (const int id : kFtpControls)
+        ftp.call<void>("push", id);
+    out.set("ftp", ftp);
+    out.set("addAudio", CameraCtl::AddAudio);
+    out.set("audioPath", CameraCtl::AudioPath);
+    out.set("sendToFtp", CameraCtl::SendToFtp);
+    out.set("sendToFourth", CameraCtl::SendTo4);
+    out.set("setClock", CameraCtl::SetClock);
+    out.set("clockDate", CameraCtl::ClockDate);
+    out.set("clockTime", CameraCtl::ClockTime);
+    return out;
 }
 
 val WebSession::soundPlaces()

@@ -15,6 +15,7 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 
 /// One model's main dialog in the browser. The core's own flows run over
@@ -34,14 +35,26 @@ public:
     [[nodiscard]] std::string cardPath() const;
 
     /// Loads as the main dialog opens: the card's file (its bytes, or
-    /// undefined when the card has none) if valid, else the defaults.
-    void open(emscripten::val cardFile);
+    /// undefined when the card has none) if valid, else the settings of the
+    /// last save in this browser (`lastSaved`, as the desktop takes its
+    /// backup copy), else the defaults.
+    void open(emscripten::val cardFile, emscripten::val lastSaved);
+    /// "Open settings file…": a saved backup copy or profile of the model
+    /// taken into the fields (the card's own file stays what a save
+    /// writes over). Says what it found.
+    void loadSettings(emscripten::val bytes, std::string name);
     /// The card chosen only now, to save onto: its file's bytes (or
     /// undefined), which a save writes over without loading them.
     void useCard(emscripten::val cardFile);
 
     /// Everything the page shows, with the messages since the last call.
     [[nodiscard]] emscripten::val state();
+
+    /// Something was changed since the open or the last save that reached the card.
+    [[nodiscard]] bool edited() const { return m_edited; }
+    /// Before the page drops this session (another model): true when
+    /// nothing is edited, else the user's answer to the question.
+    bool mayDiscard();
 
     // Contacts.
     void setCustomer(int field, std::string text);
@@ -69,12 +82,19 @@ public:
     void cameraText(int ctrlId, std::string text);
     /// "Add Audio": the picked file's name, or undefined when cancelled.
     void chooseSound(emscripten::val name);
+    /// The picked file decoded as no sound: said, and nothing chosen.
+    void soundRejected(std::string name);
+    /// The chosen sound decoded: its length, for what it takes on the card.
+    void soundChecked(std::string name, double seconds);
+    /// "Set from this computer": the clock is stamped when saved.
+    void setClockFromComputer();
     void tick();
     void defaultSetting();
 
     /// SAVE: its first step, {step: "ask" | "writeBackup" | "writeCard" |
     /// "placeSound" | "done", question, bytes, written}; {step: "done",
-    /// focus} when the fields hold what the dialogs refuse.
+    /// focus} when the fields hold what the dialogs refuse. A card file
+    /// that could not be read is replaced only once the user said yes.
     [[nodiscard]] emscripten::val save();
     /// The answer to the question; the next step.
     [[nodiscard]] emscripten::val answer(bool ok);
@@ -84,6 +104,11 @@ public:
     [[nodiscard]] emscripten::val downloaded();
     /// The sound step was carried out; the next step.
     [[nodiscard]] emscripten::val stepDone();
+
+    /// The controls the page treats apart, by role: {ipAddress, sendServer,
+    /// sendAddress, encryption, ftp: [...], addAudio, audioPath, sendToFtp,
+    /// sendToFourth, setClock, clockDate, clockTime}.
+    [[nodiscard]] static emscripten::val controlIds();
 
     // The game-call sound, converted by the page (GameCallPlacement's steps).
     /// Where the sound goes and what may stand in its way, relative to the card's root.
@@ -108,7 +133,18 @@ private:
         bool ftpEdited = false;
     };
 
+    /// A file at the card's place that the open could not read, which the
+    /// next save replaces.
+    struct Unreadable
+    {
+        std::string path;
+        FileCheck check;
+        std::string bytes;
+    };
+
     void loadNetworkForm();
+    [[nodiscard]] std::optional<int> blankClockControl() const;
+    [[nodiscard]] std::optional<std::string> clockNote() const;
     void storeNetworkForm();
     void newCameraForm();
     void refreshTiedEmail();
@@ -128,6 +164,12 @@ private:
     /// The card's valid file as it stands, which a save writes over.
     std::string m_cardBase;
     std::optional<SaveFlow> m_flow;
+    std::optional<Unreadable> m_unreadable;
     bool m_emailTied = false;
     bool m_emailFocusGuard = true;
+    bool m_edited = false;
+    /// Clock pickers the user left empty (the form keeps its last time).
+    std::set<int> m_blankClock;
+    std::string m_soundName;
+    std::string m_soundInfo;
 };
