@@ -80,11 +80,12 @@ async function startSession(entry, {cardBytes, fromCard = false, told = false} =
   session.open(bytes, lastSaved(session.fileName()));
   entryShown = entry;
   soundFileChosen = undefined;
+  await new Promise((resolve) => setTimeout(resolve, 0));
   ctx.state = session.state();
   if (!told)
     clearMessages();
   $('status').textContent = '';
-  build();
+  await build();
   showMessages(ctx.state.messages);
   showOpenLine(told || fromCard || cardBytes !== undefined);
   $('picture').src = `pictures/bitmap_${pictureOf(entry)}.svg`;
@@ -356,7 +357,8 @@ async function main() {
   for (const model of models)
     select.append(el('option', {value: model.entry, text: model.entry}));
   // A first visit chooses nothing: the camera is the owner's to name.
-  const remembered = localStorage.getItem(STORED_MODEL);
+  // A link may name the camera (?model=TQ270), else the one chosen last.
+  const remembered = params.get('model') || localStorage.getItem(STORED_MODEL);
   select.value = models.some((m) => m.entry === remembered) ? remembered : '';
   select.addEventListener('change', () => switchModel(select.value));
   $('open-card').addEventListener('click', openCard);

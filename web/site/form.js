@@ -12,12 +12,38 @@ let idCache;
 const ids = () => (idCache ??= ctx.krt.Session.controlIds());
 const controls = new Map(); // ctrlId -> element, for the camera form
 
-export function build() {
+// A drop list's items as one piece of markup: hundreds of lists' worth of
+// options are parsed at once rather than made one call at a time. The first
+// item (value `first`) is the empty choice, hidden.
+const escapes = {'&': '&amp;', '<': '&lt;', '>': '&gt;', '"': '&quot;'};
+function setOptions(select, items, first) {
+  select.innerHTML = items.map((text, i) => `<option value="${first + i}"${i === 0 ? ' hidden' : ''}>${
+    String(text).replace(/[&<>"]/g, (c) => escapes[c])}</option>`).join('');
+}
+
+// Lets the browser breathe between the form's parts, so that no one task
+// holds the page long at start.
+const pause = () => new Promise((resolve) => setTimeout(resolve, 0));
+
+let builds = 0;
+export async function build() {
   clockNote = undefined;
   const settings = $('settings');
   settings.replaceChildren();
+  settings.setAttribute('aria-busy', 'true');
   controls.clear();
-  settings.append(buildContacts(), buildNetwork(), buildCamera(), buildSound());
+  const mine = ++builds;
+  settings.append(buildContacts(), buildNetwork());
+  await pause();
+  if (mine !== builds)
+    return; // another model's form was asked for meanwhile
+  await buildCamera(settings, mine);
+  if (mine !== builds)
+    return;
+  settings.append(buildSound());
+  await pause();
+  if (mine !== builds)
+    return;
   settings.setAttribute('aria-busy', 'false');
   distinctNames(settings);
   update();
@@ -168,8 +194,9 @@ function buildNetwork() {
 }
 
 // Camera: the model's camera settings dialog, group box by group box.
-function buildCamera() {
+async function buildCamera(parent, mine) {
   const s = section('Camera', 'camera');
+  parent.append(s);
   const hint = el('p', {class: 'hint', text: ctx.state.cameraHint});
   const defaults = el('button', {type: 'button', text: plain(ctx.state.defaultLabel), accesskey: accessKey(ctx.state.defaultLabel)});
   defaults.addEventListener('click', () => {
@@ -183,7 +210,15 @@ function buildCamera() {
   let lastLabel;
   let lastKind;
   const boxes = el('div', {class: 'camera-groups'});
+  s.append(boxes);
+  let slice = performance.now();
   for (const control of ctx.state.camera) {
+    if (performance.now() - slice > 8) {
+      await pause();
+      if (mine !== builds)
+        return;
+      slice = performance.now();
+    }
     if (control.ctrlId === ids().addAudio || control.ctrlId === ids().audioPath)
       continue; // the sound's controls stand under their own heading
     if (!groups.has(control.group)) {
@@ -198,8 +233,7 @@ function buildCamera() {
     let row;
     if (control.kind === 'list') {
       input = el('select', {id, name: control.name});
-      input.append(el('option', {value: '-1', text: '', hidden: true}));
-      control.items.forEach((item, index) => input.append(el('option', {value: String(index), text: item})));
+      setOptions(input, ['', ...control.items], -1);
       input.addEventListener('change', () => {
         ctx.session.cameraChoose(control.ctrlId, Number(input.value));
         ctx.refresh();
@@ -256,8 +290,6 @@ function buildCamera() {
     box.append(row);
     controls.set(control.ctrlId, {control, input, row, own: true});
   }
-  s.append(boxes);
-  return s;
 }
 
 // Game-call sound: "Add Audio" picks the file; SAVE converts and places it.
@@ -308,7 +340,7 @@ export function update() {
   const fillList = (select, items, selected) => {
     const wanted = ['', ...items];
     if (select.options.length !== wanted.length || [...select.options].some((o, i) => o.text !== wanted[i]))
-      select.replaceChildren(...wanted.map((text, i) => el('option', {value: String(i - 1), text, hidden: i === 0})));
+      setOptions(select, wanted, -1);
     select.selectedIndex = selected + 1;
   };
   fillList(net.country, n.countries, n.country);
