@@ -368,8 +368,19 @@ async function main() {
   $('card-file').addEventListener('change', async () => {
     const file = $('card-file').files[0];
     $('card-file').value = '';
-    if (file && select.value && (!session || session.mayDiscard()))
-      await startSession(select.value, {cardBytes: new Uint8Array(await file.arrayBuffer())});
+    if (!file || (session && !session.mayDiscard()))
+      return;
+    // No camera named yet: the file's name may name it.
+    const found = krt.cardModels(entryShown, [file.name]);
+    const entry = entryShown || found.choose;
+    if (entry) {
+      if (entry !== entryShown) {
+        select.value = entry;
+        localStorage.setItem(STORED_MODEL, entry);
+      }
+      await startSession(entry, {cardBytes: new Uint8Array(await file.arrayBuffer())});
+    }
+    showCardModels(entryShown ? {line: ''} : found);
   });
   window.addEventListener('beforeunload', (event) => {
     if (session?.edited())

@@ -120,6 +120,25 @@ test('a first visit names no camera; the card tells which camera it belongs to, 
     assert.deepEqual(await cardNames(page, 'GSM'), ['TQ270.TXT']);
     assert.deepEqual(page.errors, []);
     await page.close();
+
+    // Without folder access (Firefox, Safari) the chosen file's name names the camera.
+    const chooserOnly = await browser.newPage();
+    chooserOnly.errors = [];
+    chooserOnly.on('pageerror', (error) => chooserOnly.errors.push(String(error)));
+    await chooserOnly.evaluateOnNewDocument(() => {
+      delete window.showDirectoryPicker;
+      localStorage.clear();
+    });
+    await chooserOnly.goto(site.url);
+    await chooserOnly.waitForSelector('body[data-ready="true"]');
+    const file = path.join(scratch, 'TQ270.TXT');
+    await writeFile(file, desktop);
+    const [chooser] = await Promise.all([chooserOnly.waitForFileChooser(), click(chooserOnly, 'Open card')]);
+    await chooser.accept([file]);
+    await chooserOnly.waitForFunction(() => document.title === 'KRT CONFIG : For TQ270');
+    assert.equal(await phone2(chooserOnly), '+491705550123');
+    assert.deepEqual(chooserOnly.errors, []);
+    await chooserOnly.close();
   });
 
 test('edits are not dropped unasked: a model change asks, and leaving the page is held while edited', async () => {
