@@ -59,9 +59,6 @@ public:
     // Contacts.
     void setCustomer(int field, std::string text);
     void clickEmailTie();
-    /// Focus entered "Receive Email 1": the reminder while it is tied. True
-    /// when the focus must move on to the tie box.
-    bool emailFocused();
 
     // Network.
     void selectCountry(int row);
@@ -69,9 +66,6 @@ public:
     void setNetworkField(int field, std::string text);
     void setIpPart(int part, std::string text);
     void clearWap();
-    /// Focus entered the sending-mail server field. True when the focus
-    /// must go to the sending address instead.
-    bool serverFocused();
     void setEncryption(bool on);
     void setSecurityOption(int option);
     void setFtpField(int field, std::string text);
@@ -128,7 +122,6 @@ private:
         bool encryption = false;
         int security = 0;
         bool edited = false;
-        bool serverFocusFlag = false;
         FtpParameters ftp;
         bool ftpEdited = false;
     };
@@ -166,7 +159,6 @@ private:
     std::optional<SaveFlow> m_flow;
     std::optional<Unreadable> m_unreadable;
     bool m_emailTied = false;
-    bool m_emailFocusGuard = true;
     bool m_edited = false;
     /// Clock pickers the user left empty (the form keeps its last time).
     std::set<int> m_blankClock;
