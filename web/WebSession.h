@@ -18,11 +18,11 @@
 #include <set>
 #include <string>
 
-/// One model's main dialog in the browser. The core's own flows run over
-/// drives in the page's memory: C: holds the backup copy, E: the card's
-/// "GSM" folder, which the page fills from the real card before open() and
-/// writes back from save()'s bytes. The page draws what state() says and
-/// hands every choice back here; no rule lives in the page.
+/// One model's main dialog in the browser. The page reaches the card
+/// itself: it hands the card file's bytes to open(), carries out the save's
+/// steps (the question, the backup copy, the card file, the sound) and says
+/// how each went. It draws what state() says and hands every choice back
+/// here; no rule lives in the page.
 class WebSession
 {
 public:

@@ -39,6 +39,7 @@ try {
         tbtMs: Math.round(audit('total-blocking-time').numericValue),
         fcpMs: Math.round(audit('first-contentful-paint').numericValue),
         domSize: audit('dom-size').numericValue,
+        longestTaskMs: Math.round(Math.max(0, ...(audit('long-tasks').details?.items ?? []).map((t) => t.duration))),
       });
       console.log(`lighthouse run ${run + 1}:`, JSON.stringify(results.at(-1)));
     }
