@@ -104,8 +104,8 @@ std::optional<std::string> clockNote(const LocalDateTime& stored, const LocalDat
         return std::nullopt;
     const long long dayCount = duration_cast<days>(apart).count();
     const std::string distance = dayCount < 60    ? amount(dayCount, "day")
-                                 : dayCount < 730 ? "about " + amount(dayCount * 12 / 365, "month")
-                                                  : "about " + amount(dayCount / 365, "year");
+                                 : dayCount < 730 ? "about " + amount((dayCount * 12 + 182) / 365, "month")
+                                                  : "about " + amount((dayCount + 182) / 365, "year");
     char shown[40];
     std::snprintf(shown, sizeof shown, "%04d-%02d-%02d %02d:%02d", stored.year, stored.month, stored.day,
                   stored.hour, stored.minute);

@@ -90,8 +90,9 @@ TEST(CardContentsTest, AStoredClockFarFromNowIsToldWithHowFar)
         {{2026, 12, 11, 9, 30, 0}, nullptr}, // two days: a card saved the day before yesterday
         {{2026, 12, 10, 9, 30, 0}, "The camera clock on this card says 2026-12-10 09:30, 3 days ago."},
         {{2025, 3, 1, 10, 0, 0}, "The camera clock on this card says 2025-03-01 10:00, about 21 months ago."},
-        {{2020, 1, 1, 0, 0, 0}, "The camera clock on this card says 2020-01-01 00:00, about 6 years ago."},
+        {{2020, 1, 1, 0, 0, 0}, "The camera clock on this card says 2020-01-01 00:00, about 7 years ago."},
         {{2027, 1, 20, 0, 0, 0}, "The camera clock on this card says 2027-01-20 00:00, 37 days from now."},
+        {{2024, 3, 5, 14, 7, 9}, "The camera clock on this card says 2024-03-05 14:07, about 3 years ago."},
         {{2026, 2, 30, 0, 0, 0}, nullptr}, // no date at all
         {{0, 0, 0, 0, 0, 0}, nullptr},
     };

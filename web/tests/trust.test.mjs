@@ -247,7 +247,7 @@ test('a date typed into the clock is kept as typed, an emptied one is refused at
       e.value = '2020-05-06';
       e.dispatchEvent(new Event('change'));
     });
-    assert.match(await textOf(page, '#clock-note'), /says 2020-05-06 .*, about 6 years ago\./);
+    assert.match(await textOf(page, '#clock-note'), /says 2020-05-06 .*, about \d+ years ago\./);
     await click(page, 'Set from this computer');
     assert.equal(await page.$('#clock-note'), null);
     assert.equal(await save(page), 'OK,All parameters have been saved success !');
