@@ -20,6 +20,8 @@ self.addEventListener('install', (event) => {
 self.addEventListener('message', (event) => {
   if (event.data === 'activate')
     self.skipWaiting();
+  else if (event.data === 'build')
+    event.source?.postMessage({build: BUILD});
 });
 
 self.addEventListener('activate', (event) => {

@@ -25,6 +25,13 @@ export function watchForUpdates() {
       });
     });
   }).catch(() => {});
+  // The page says which build it runs: the one the service worker keeps.
+  navigator.serviceWorker.addEventListener('message', (event) => {
+    if (event.data?.build)
+      document.getElementById('version').dataset.build = event.data.build;
+  });
+  navigator.serviceWorker.ready.then(() => navigator.serviceWorker.controller?.postMessage('build'));
+  navigator.serviceWorker.addEventListener('controllerchange', () => navigator.serviceWorker.controller?.postMessage('build'));
   let reloading = false;
   navigator.serviceWorker.addEventListener('controllerchange', () => {
     // Only a reload the user asked for; the first visit's claim changes nothing.

@@ -80,6 +80,9 @@ test('a new build is offered once fetched whole, and the reload takes it', async
 
     await Promise.all([page.waitForNavigation(), click(page, 'A new version is ready — reload')]);
     await page.waitForSelector('body[data-ready="true"]');
+    // The page names the build it runs.
+    await page.waitForFunction((build) => document.getElementById('version').dataset.build === build, {},
+      `${build[0].replace('krt-config-', '')}-next`);
     const after = await page.evaluate(async () => (await caches.keys()).filter((k) => k.startsWith('krt-config')));
     assert.deepEqual(after, [`${build[0]}-next`], 'the old build is gone, whole');
     assert.equal(await page.$('#reload'), null);
