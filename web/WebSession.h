@@ -15,13 +15,14 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 
-/// One model's main dialog in the browser. The core's own flows run over
-/// drives in the page's memory: C: holds the backup copy, E: the card's
-/// "GSM" folder, which the page fills from the real card before open() and
-/// writes back from save()'s bytes. The page draws what state() says and
-/// hands every choice back here; no rule lives in the page.
+/// One model's main dialog in the browser. The page reaches the card
+/// itself: it hands the card file's bytes to open(), carries out the save's
+/// steps (the question, the backup copy, the card file, the sound) and says
+/// how each went. It draws what state() says and hands every choice back
+/// here; no rule lives in the page.
 class WebSession
 {
 public:
@@ -34,8 +35,14 @@ public:
     [[nodiscard]] std::string cardPath() const;
 
     /// Loads as the main dialog opens: the card's file (its bytes, or
-    /// undefined when the card has none) if valid, else the defaults.
-    void open(emscripten::val cardFile);
+    /// undefined when the card has none) if valid, else the settings of the
+    /// last save in this browser (`lastSaved`, as the desktop takes its
+    /// backup copy), else the defaults.
+    void open(emscripten::val cardFile, emscripten::val lastSaved);
+    /// "Open settings file…": a saved backup copy or profile of the model
+    /// taken into the fields (the card's own file stays what a save
+    /// writes over). Says what it found.
+    void loadSettings(emscripten::val bytes, std::string name);
     /// The card chosen only now, to save onto: its file's bytes (or
     /// undefined), which a save writes over without loading them.
     void useCard(emscripten::val cardFile);
@@ -43,12 +50,15 @@ public:
     /// Everything the page shows, with the messages since the last call.
     [[nodiscard]] emscripten::val state();
 
+    /// Something was changed since the open or the last save that reached the card.
+    [[nodiscard]] bool edited() const { return m_edited; }
+    /// Before the page drops this session (another model): true when
+    /// nothing is edited, else the user's answer to the question.
+    bool mayDiscard();
+
     // Contacts.
     void setCustomer(int field, std::string text);
     void clickEmailTie();
-    /// Focus entered "Receive Email 1": the reminder while it is tied. True
-    /// when the focus must move on to the tie box.
-    bool emailFocused();
 
     // Network.
     void selectCountry(int row);
@@ -56,9 +66,6 @@ public:
     void setNetworkField(int field, std::string text);
     void setIpPart(int part, std::string text);
     void clearWap();
-    /// Focus entered the sending-mail server field. True when the focus
-    /// must go to the sending address instead.
-    bool serverFocused();
     void setEncryption(bool on);
     void setSecurityOption(int option);
     void setFtpField(int field, std::string text);
@@ -69,12 +76,19 @@ public:
     void cameraText(int ctrlId, std::string text);
     /// "Add Audio": the picked file's name, or undefined when cancelled.
     void chooseSound(emscripten::val name);
+    /// The picked file decoded as no sound: said, and nothing chosen.
+    void soundRejected(std::string name);
+    /// The chosen sound decoded: its length, for what it takes on the card.
+    void soundChecked(std::string name, double seconds);
+    /// "Set from this computer": the clock is stamped when saved.
+    void setClockFromComputer();
     void tick();
     void defaultSetting();
 
     /// SAVE: its first step, {step: "ask" | "writeBackup" | "writeCard" |
     /// "placeSound" | "done", question, bytes, written}; {step: "done",
-    /// focus} when the fields hold what the dialogs refuse.
+    /// focus} when the fields hold what the dialogs refuse. A card file
+    /// that could not be read is replaced only once the user said yes.
     [[nodiscard]] emscripten::val save();
     /// The answer to the question; the next step.
     [[nodiscard]] emscripten::val answer(bool ok);
@@ -84,6 +98,11 @@ public:
     [[nodiscard]] emscripten::val downloaded();
     /// The sound step was carried out; the next step.
     [[nodiscard]] emscripten::val stepDone();
+
+    /// The controls the page treats apart, by role: {ipAddress, sendServer,
+    /// sendAddress, encryption, ftp: [...], addAudio, audioPath, sendToFtp,
+    /// sendToFourth, setClock, clockDate, clockTime}.
+    [[nodiscard]] static emscripten::val controlIds();
 
     // The game-call sound, converted by the page (GameCallPlacement's steps).
     /// Where the sound goes and what may stand in its way, relative to the card's root.
@@ -103,12 +122,22 @@ private:
         bool encryption = false;
         int security = 0;
         bool edited = false;
-        bool serverFocusFlag = false;
         FtpParameters ftp;
         bool ftpEdited = false;
     };
 
+    /// A file at the card's place that the open could not read, which the
+    /// next save replaces.
+    struct Unreadable
+    {
+        std::string path;
+        FileCheck check;
+        std::string bytes;
+    };
+
     void loadNetworkForm();
+    [[nodiscard]] std::optional<int> blankClockControl() const;
+    [[nodiscard]] std::optional<std::string> clockNote() const;
     void storeNetworkForm();
     void newCameraForm();
     void refreshTiedEmail();
@@ -128,6 +157,11 @@ private:
     /// The card's valid file as it stands, which a save writes over.
     std::string m_cardBase;
     std::optional<SaveFlow> m_flow;
+    std::optional<Unreadable> m_unreadable;
     bool m_emailTied = false;
-    bool m_emailFocusGuard = true;
+    bool m_edited = false;
+    /// Clock pickers the user left empty (the form keeps its last time).
+    std::set<int> m_blankClock;
+    std::string m_soundName;
+    std::string m_soundInfo;
 };

@@ -1,437 +1,111 @@
 // KRT CONFIG in the browser. The page draws what the core (krt.wasm, through
 // its Session) says and hands every choice back to it; the core holds every
-// rule. This file only builds and updates controls and moves bytes between
-// the card and the core.
+// rule. This file opens and saves: it moves bytes between the card, the
+// browser's storage and the core, and keeps the page still while it does.
 import createKrt from './krt.js';
 import * as card from './card.js';
-import {convert, placeOnCard} from './sound.js';
-import {accessKey, clearMessages, el, fieldset, nextId, plain, section, setVisible, showMessages, textField} from './dom.js';
+import {convert, duration, placeOnCard} from './sound.js';
+import {build, controlFor, ctx, update} from './form.js';
+import {clearMessages, el, markField, showMessages} from './dom.js';
+import {watchForUpdates} from './updates.js';
 
 const params = new URLSearchParams(location.search);
 const useOpfs = params.get('card') === 'opfs';
 const STORED_MODEL = 'krt-config.model';
+// The settings of the last save of each model, as the desktop keeps its backup copy.
+const LAST_SAVED = 'krt-config.last-saved.';
 
 const $ = (id) => document.getElementById(id);
 let krt;
 let session;
-let state;
 let root;           // the card's directory handle, once opened
 let soundFileChosen; // the File behind the camera form's audio path
-const controls = new Map(); // ctrlId -> element, for the camera form
-
-// ---- messages
+let entryShown = ''; // the model whose settings are shown
 
 function ask(text) {
   // The browser's own modal box: keyboard and screen readers know it.
   return window.confirm(text);
 }
 
-// ---- rendering ------------------------------------------------------------
-
 function refresh() {
-  state = session.state();
-  showMessages(state.messages);
+  ctx.state = session.state();
+  showMessages(ctx.state.messages);
   update();
 }
 
-function build() {
-  const settings = $('settings');
-  settings.replaceChildren();
-  controls.clear();
-  settings.append(buildContacts(), buildNetwork(), buildCamera(), buildSound());
-  settings.setAttribute('aria-busy', 'false');
-  update();
+// ---- the last save, kept in this browser ------------------------------------
+
+function lastSaved(fileName) {
+  const kept = localStorage.getItem(LAST_SAVED + fileName);
+  return kept === null ? undefined : Uint8Array.from(atob(kept), (c) => c.charCodeAt(0));
 }
 
-// Contacts: the main dialog's customer fields.
-let contactInputs = [];
-let tieBox;
-function buildContacts() {
-  const s = section('Contacts', 'contacts');
-  const group = fieldset(state.contactsGroup);
-  contactInputs = state.contacts.map((field, index) => {
-    const {row, input} = textField(field.label, field.text, (value) => {
-      session.setCustomer(index, value);
-      refresh();
-    }, {attributes: {name: field.name, type: index < 4 ? 'tel' : 'email'}});
-    if (index === 4) {
-      input.addEventListener('focus', () => {
-        if (session.emailFocused()) {
-          refresh();
-          tieBox.focus();
-        }
-      });
-      const id = nextId('tie');
-      tieBox = el('input', {type: 'checkbox', id});
-      tieBox.addEventListener('click', () => {
-        session.clickEmailTie();
-        refresh();
-      });
-      row.append(el('span', {class: 'marker', 'aria-hidden': 'true', text: '*'}),
-        el('label', {for: id, class: 'tie'}, tieBox, ` = ${state.emailTieLabel}`));
-    }
-    group.append(row);
-    return input;
-  });
-  s.append(group);
-  return s;
+function keepSaved(fileName, bytes) {
+  try {
+    localStorage.setItem(LAST_SAVED + fileName, btoa(String.fromCharCode(...bytes)));
+  } catch {
+    // A full or refused storage keeps the download only.
+  }
 }
 
-// Network: country and operator presets, the network dialog's fields.
-let net = {};
-function buildNetwork() {
-  const s = section('Network', 'network');
-  const n = state.network;
-  const lists = fieldset(n.group);
-  const country = el('select', {id: 'country'});
-  const operator = el('select', {id: 'operator'});
-  country.addEventListener('change', () => {
-    session.selectCountry(country.selectedIndex - 1);
-    refresh();
-  });
-  operator.addEventListener('change', () => {
-    session.selectOperator(operator.selectedIndex - 1);
-    refresh();
-  });
-  lists.append(el('div', {class: 'field'}, el('label', {for: 'country', class: 'label', text: n.countryLabel}), country),
-    el('div', {class: 'field'}, el('label', {for: 'operator', class: 'label', text: n.operatorLabel}), operator));
-  const topLine = el('p', {class: 'top-line'});
-  s.append(lists, topLine);
+// ---- busy: one state beside Save, every control still -----------------------
 
-  const fields = new Map();
-  const groups = new Map();
-  const ip = [];
-  for (const field of n.fields) {
-    if (!groups.has(field.group))
-      groups.set(field.group, fieldset(field.group));
-    const group = groups.get(field.group);
-    if (field.ctrlId === 1018) {
-      // The address control: four numbers between dots.
-      const labelId = nextId('ip');
-      const row = el('div', {class: 'field ip', role: 'group', 'aria-labelledby': labelId},
-        el('span', {id: labelId, class: 'label', text: field.label}));
-      for (let part = 0; part < 4; ++part) {
-        const input = el('input', {type: 'text', inputmode: 'numeric', maxlength: '3', size: '3',
-          'aria-labelledby': labelId, pattern: '[0-9]*', autocomplete: 'off'});
-        input.addEventListener('change', () => {
-          session.setIpPart(part, input.value);
-          refresh();
-        });
-        if (part > 0)
-          row.append(el('span', {'aria-hidden': 'true', text: '.'}));
-        row.append(input);
-        ip.push(input);
-      }
-      group.append(row);
-      continue;
-    }
-    const {row, input} = textField(field.label, field.text, (value) => {
-      session.setNetworkField(field.index, value);
-      refresh();
-    }, {password: field.password, attributes: {name: field.name}});
-    if (field.ctrlId === 1020)
-      input.placeholder = n.placeholder;
-    if (field.ctrlId === 1019)
-      input.addEventListener('focus', () => {
-        if (session.serverFocused()) {
-          refresh();
-          fields.get(1020).focus();
-        }
-      });
-    if (field.required)
-      row.append(el('span', {class: 'marker', 'aria-hidden': 'true', text: '*'}));
-    fields.set(field.ctrlId, input);
-    group.append(row);
-  }
-  const clear = el('button', {type: 'button', text: plain(n.clearLabel), accesskey: accessKey(n.clearLabel)});
-  clear.addEventListener('click', () => {
-    session.clearWap();
-    refresh();
-  });
-  const wap = [...groups.values()];
-  wap[0].append(clear);
-  const columns = el('div', {class: 'columns'}, ...wap);
-  s.append(columns);
-
-  let security;
-  if (state.hasSmtpSecurity) {
-    const box = fieldset(n.securityGroup, 'stack');
-    const encryptionId = nextId('enc');
-    const encryption = el('input', {type: 'checkbox', id: encryptionId, accesskey: accessKey(n.encryptionLabel)});
-    encryption.addEventListener('click', () => {
-      session.setEncryption(encryption.checked);
-      refresh();
-    });
-    box.append(el('label', {for: encryptionId, class: 'choice'}, encryption, ` ${plain(n.encryptionLabel)}`));
-    const radios = n.securityLabels.map((text, index) => {
-      const id = nextId('sec');
-      const radio = el('input', {type: 'radio', id, name: 'security'});
-      radio.addEventListener('click', () => {
-        session.setSecurityOption(index + 1);
-        refresh();
-      });
-      box.append(el('label', {for: id, class: 'choice'}, radio, ` ${plain(text)}`));
-      return radio;
-    });
-    s.append(box);
-    security = {encryption, radios};
-  }
-
-  let ftp = [];
-  if (state.hasFtp) {
-    const box = fieldset(n.ftpGroup);
-    box.id = 'ftp-settings';
-    ftp = n.ftp.map((field, index) => {
-      const {row, input} = textField(field.label, field.text, (value) => {
-        session.setFtpField(index, value);
-        refresh();
-      }, {password: field.password});
-      box.append(row);
-      return input;
-    });
-    s.append(box);
-  }
-  net = {country, operator, topLine, fields, ip, security, ftp};
-  return s;
+function setBusy(text) {
+  const busy = Boolean(text);
+  $('busy').textContent = text || '';
+  for (const id of ['model', 'open-card', 'save-card', 'open-settings'])
+    $(id).disabled = busy || ((id === 'save-card' || id === 'open-settings') && !session);
+  $('settings').inert = busy;
+  document.body.toggleAttribute('data-busy', busy);
 }
 
-// Camera: the model's camera settings dialog, group box by group box.
-function buildCamera() {
-  const s = section('Camera', 'camera');
-  const hint = el('p', {class: 'hint', text: state.cameraHint});
-  const defaults = el('button', {type: 'button', text: plain(state.defaultLabel), accesskey: accessKey(state.defaultLabel)});
-  defaults.addEventListener('click', () => {
-    session.defaultSetting();
-    refresh();
-  });
-  s.append(el('div', {class: 'defaults'}, hint, defaults));
-
-  const groups = new Map();
-  let lastRow;
-  let lastLabel;
-  let lastKind;
-  const boxes = el('div', {class: 'camera-groups'});
-  for (const control of state.camera) {
-    if (control.ctrlId === 1029 || control.ctrlId === 1030)
-      continue; // the sound's controls stand under their own heading
-    if (!groups.has(control.group)) {
-      const box = fieldset(control.group, control.kind === 'radio' ? 'radios' : '');
-      groups.set(control.group, box);
-      boxes.append(box);
-      lastRow = undefined;
-    }
-    const box = groups.get(control.group);
-    const id = `c${control.ctrlId}`;
-    let input;
-    let row;
-    if (control.kind === 'list') {
-      input = el('select', {id, name: control.name});
-      input.append(el('option', {value: '-1', text: '', hidden: true}));
-      control.items.forEach((item, index) => input.append(el('option', {value: String(index), text: item})));
-      input.addEventListener('change', () => {
-        session.cameraChoose(control.ctrlId, Number(input.value));
-        refresh();
-      });
-    } else if (control.kind === 'radio' || control.kind === 'check') {
-      input = el('input', {id, type: control.kind === 'radio' ? 'radio' : 'checkbox', name: control.kind === 'radio' ? `g-${control.group}` : control.name});
-      input.addEventListener('click', () => {
-        // The core decides what is checked; refresh() shows it.
-        session.cameraClick(control.ctrlId);
-        refresh();
-        if (control.ctrlId === 1050 || (control.ctrlId === 1043 && state.hasFtp && control.label === 'FTP'))
-          $('ftp-settings')?.scrollIntoView({block: 'center'});
-      });
-      row = el('div', {class: 'field choice-row'}, el('label', {for: id, class: 'choice'}, input, ` ${control.label.trim()}`));
-      if (control.ctrlId === 1051)
-        row.append(el('span', {class: 'hint', text: 'ticked: set from this computer when saved'}));
-    } else if (control.kind === 'edit') {
-      input = el('input', {id, type: 'text', name: control.name, maxlength: control.maxLength || undefined, autocomplete: 'off'});
-      input.addEventListener('change', () => {
-        session.cameraText(control.ctrlId, input.value);
-        refresh();
-      });
-    } else if (control.kind === 'date' || control.kind === 'time') {
-      input = el('input', {id, type: control.kind, step: control.kind === 'time' ? '1' : undefined});
-      input.addEventListener('change', () => {
-        session.cameraText(control.ctrlId, input.value);
-        refresh();
-      });
-    } else {
-      continue;
-    }
-    if (!row) {
-      // A field that shares the label before it stands beside it, after ":".
-      const pair = (control.kind === 'list' && lastKind === 'list') || (control.kind === 'time' && lastKind === 'date');
-      if (lastRow && pair && lastLabel === control.label && lastRow.dataset.group === control.group) {
-        const sep = el('span', {id: nextId('sep'), class: 'sep', text: control.kind === 'list' ? ':' : '', 'aria-hidden': 'true'});
-        if (control.kind === 'list')
-          lastRow.classList.add('pair');
-        input.setAttribute('aria-labelledby', `${lastRow.dataset.labelId} ${sep.id}`);
-        lastRow.append(sep, input);
-        controls.set(control.ctrlId, {control, input, row: lastRow, own: false, sep});
-        continue;
-      }
-      const labelId = nextId('l');
-      row = el('div', {class: 'field'}, el('label', {for: id, id: labelId, class: 'label', text: control.label}), input);
-      row.dataset.labelId = labelId;
-      row.dataset.group = control.group;
-      lastRow = row;
-      lastLabel = control.label;
-      lastKind = control.kind;
-    } else {
-      lastRow = undefined;
-    }
-    box.append(row);
-    controls.set(control.ctrlId, {control, input, row, own: true});
-  }
-  s.append(boxes);
-  return s;
-}
-
-// Game-call sound: "Add Audio" picks the file; SAVE converts and places it.
-let sound = {};
-function buildSound() {
-  const s = section('Game-call sound', 'sound');
-  const button = state.camera.find((c) => c.ctrlId === 1029);
-  if (!button || !state.hasGameCallAudio) {
-    s.append(el('p', {class: 'hint', text: `${state.title.replace('KRT CONFIG : For ', '')} plays no game-call sound.`}));
-    sound = {};
-    return s;
-  }
-  const picker = el('input', {type: 'file', id: 'sound-file', accept: '.mp3,.wav,.aac,audio/mpeg,audio/wav,audio/aac', hidden: true});
-  const add = el('button', {type: 'button', id: 'add-audio', text: button.label});
-  const path = el('output', {id: 'sound-path', for: 'add-audio', class: 'sound-path'});
-  add.addEventListener('click', () => picker.click());
-  picker.addEventListener('change', () => {
-    const file = picker.files[0];
-    soundFileChosen = file;
-    session.chooseSound(file ? file.name : undefined);
-    picker.value = '';
-    refresh();
-  });
-  picker.addEventListener('cancel', () => {
-    session.chooseSound(undefined);
-    refresh();
-  });
-  const progressId = nextId('p');
-  const progress = el('progress', {id: progressId, max: '1', value: '0', hidden: true});
-  const progressLabel = el('label', {for: progressId, hidden: true, text: 'Converting the sound'});
-  const placed = el('p', {class: 'hint', id: 'sound-placed'});
-  s.append(el('div', {class: 'field'}, add, path), el('div', {class: 'field'}, progressLabel, progress), placed);
-  sound = {add, path, progress, progressLabel, placed, picker};
-  return s;
-}
-
-function update() {
-  document.title = state.title;
-  // Contacts.
-  state.contacts.forEach((field, index) => {
-    const input = contactInputs[index];
-    if (input && document.activeElement !== input)
-      input.value = field.text;
-    if (input)
-      input.readOnly = field.readOnly;
-  });
-  if (tieBox)
-    tieBox.checked = state.emailTied;
-
-  // Network.
-  const n = state.network;
-  const fillList = (select, items, selected) => {
-    const wanted = ['', ...items];
-    if (select.options.length !== wanted.length || [...select.options].some((o, i) => o.text !== wanted[i]))
-      select.replaceChildren(...wanted.map((text, i) => el('option', {value: String(i - 1), text, hidden: i === 0})));
-    select.selectedIndex = selected + 1;
-  };
-  fillList(net.country, n.countries, n.country);
-  fillList(net.operator, n.operators, n.operator);
-  net.operator.disabled = n.operators.length === 0;
-  net.topLine.textContent = n.topLine;
-  for (const field of n.fields) {
-    const input = net.fields.get(field.ctrlId);
-    if (!input)
-      continue;
-    if (document.activeElement !== input)
-      input.value = field.text;
-    input.disabled = !field.enabled;
-  }
-  net.ip.forEach((input, part) => {
-    input.value = n.ip[part];
-    input.disabled = !n.userDefined;
-  });
-  if (net.security) {
-    net.security.encryption.checked = n.encryption;
-    net.security.radios.forEach((radio, index) => {
-      radio.checked = n.encryption && n.security === index + 1;
-      radio.disabled = !n.encryption;
-    });
-  }
-  net.ftp.forEach((input, index) => {
-    if (document.activeElement !== input)
-      input.value = n.ftp[index].text;
-  });
-
-  // Camera.
-  for (const control of state.camera) {
-    const entry = controls.get(control.ctrlId);
-    if (!entry)
-      continue;
-    const {input, row, own, sep} = entry;
-    if (input.tagName === 'SELECT')
-      input.value = String(control.value);
-    else if (input.type === 'radio' || input.type === 'checkbox') {
-      input.checked = control.value === 1;
-      input.indeterminate = control.value === 2;
-    } else if (document.activeElement !== input || input.type === 'date' || input.type === 'time')
-      input.value = control.text;
-    input.disabled = !control.enabled;
-    if (own) {
-      setVisible(row, control.visible);
-    } else {
-      setVisible(input, control.visible);
-      setVisible(sep, control.visible);
-    }
-  }
-  // Groups whose every control is hidden are hidden too.
-  for (const box of document.querySelectorAll('#camera fieldset')) {
-    box.hidden = false;
-    const shown = [...box.querySelectorAll('select, input')].some((i) => !i.closest('[hidden]'));
-    box.hidden = !shown;
-  }
-
-  // Sound.
-  if (sound.add) {
-    const button = state.camera.find((c) => c.ctrlId === 1029);
-    const path = state.camera.find((c) => c.ctrlId === 1030);
-    sound.add.disabled = !button.enabled;
-    sound.path.value = path.text;
-  }
-  $('save-card').disabled = false;
-  $('open-card').disabled = false;
-}
-
-// ---- model and card -------------------------------------------------------
+// ---- model and card ---------------------------------------------------------
 
 function cardLine() {
+  if (!session)
+    return '';
   if (!card.canOpenFolders() && !useOpfs)
-    return `Save downloads ${state.fileName}: copy it to the camera's card as ${state.cardPath}.`;
-  return root ? `${state.cardPath} on the card “${root.name || 'private storage'}”.`
-    : `No card open yet: “Open card” asks for the card's top folder and reads ${state.cardPath}.`;
+    return `Save downloads ${ctx.state.fileName}: copy it to the camera's card as ${ctx.state.cardPath}.`;
+  return root ? `${ctx.state.cardPath} on the card “${root.name || 'private storage'}”.`
+    : `No card open yet: “Open card” asks for the card's top folder and reads ${ctx.state.cardPath}.`;
 }
 
-function startSession(entry, cardBytes) {
+/// A session of `entry` opened on `cardBytes` (undefined: no file), or on
+/// the card's own file when `fromCard`.
+async function startSession(entry, {cardBytes, fromCard = false, told = false} = {}) {
   session?.delete();
   session = new krt.Session(entry, ask);
-  session.open(cardBytes);
+  ctx.session = session;
+  const bytes = fromCard && root ? await card.readFile(root, session.cardPath()) : cardBytes;
+  session.open(bytes, lastSaved(session.fileName()));
+  entryShown = entry;
   soundFileChosen = undefined;
-  state = session.state();
-  clearMessages();
+  await new Promise((resolve) => setTimeout(resolve, 0));
+  ctx.state = session.state();
+  if (!told)
+    clearMessages();
   $('status').textContent = '';
-  build();
-  showMessages(state.messages);
+  await build();
+  showMessages(ctx.state.messages);
+  showOpenLine(told || fromCard || cardBytes !== undefined);
   $('picture').src = `pictures/bitmap_${pictureOf(entry)}.svg`;
   $('picture').alt = entry;
   $('card-line').textContent = cardLine();
+  setBusy('');
+}
+
+/// What the open found, and the card's old file to keep when it could not be read.
+function showOpenLine(opened) {
+  const line = $('open-line');
+  line.textContent = opened || ctx.state.openFromBrowser ? ctx.state.openLine : '';
+  $('old-download')?.remove();
+  if (ctx.state.unreadable) {
+    const link = card.downloadLink(ctx.state.unreadable.bytes, ctx.state.fileName,
+      `Download the old ${ctx.state.unreadable.path} (kept as it is)`);
+    link.id = 'old-download';
+    $('backup').hidden = false;
+    $('backup').prepend(link);
+  }
 }
 
 function pictureOf(entry) {
@@ -439,9 +113,53 @@ function pictureOf(entry) {
   return row ? row.picture : krt.noSelectionPicture();
 }
 
+/// No model chosen: the page asks for one and shows no settings.
+function showNoModel() {
+  session?.delete();
+  session = ctx.session = undefined;
+  entryShown = '';
+  $('settings').replaceChildren(el('p', {class: 'hint', id: 'choose-hint',
+    text: 'Choose your camera in the list, or open its card: the page finds the camera\'s file on it.'}));
+  $('picture').src = `pictures/bitmap_${krt.noSelectionPicture()}.svg`;
+  $('picture').alt = '';
+  $('card-line').textContent = '';
+  setBusy('');
+}
+
+/// Another model's settings, once the user agreed to drop unsaved changes.
+async function switchModel(entry, {fromCard = false} = {}) {
+  if (session && !session.mayDiscard()) {
+    refresh();
+    $('model').value = entryShown;
+    return false;
+  }
+  $('model').value = entry;
+  localStorage.setItem(STORED_MODEL, entry);
+  if (!fromCard)
+    root = undefined;
+  await startSession(entry, {fromCard});
+  return true;
+}
+
+/// The other models whose files the card holds, with a way to switch to each.
+function showCardModels(found) {
+  const box = $('card-models');
+  box.replaceChildren();
+  if (!found.line)
+    return;
+  box.append(el('p', {text: found.line}));
+  for (const other of found.models) {
+    const button = el('button', {type: 'button', text: `Switch to ${other.entry}`});
+    button.addEventListener('click', async () => {
+      if (await switchModel(other.entry, {fromCard: true}))
+        box.replaceChildren();
+    });
+    box.append(button);
+  }
+}
+
 async function openCard() {
   clearMessages();
-  const entry = $('model').value;
   if (!card.canOpenFolders() && !useOpfs) {
     $('card-file').click();
     return;
@@ -450,8 +168,21 @@ async function openCard() {
     const chosen = await card.chooseCard(useOpfs);
     if (!chosen)
       return;
+    if (session && !session.mayDiscard()) {
+      refresh();
+      return;
+    }
     root = chosen;
-    startSession(entry, await card.readFile(root, state.cardPath));
+    const found = krt.cardModels(entryShown, await card.listNames(root, 'GSM'));
+    const entry = entryShown || found.choose;
+    if (entry) {
+      if (entry !== entryShown) {
+        $('model').value = entry;
+        localStorage.setItem(STORED_MODEL, entry);
+      }
+      await startSession(entry, {fromCard: true});
+    }
+    showCardModels(found);
   } catch (error) {
     showMessages([{icon: 'error', text: `The card could not be opened.`, detail: String(error)}]);
   } finally {
@@ -464,6 +195,7 @@ async function saveToCard() {
   try {
     await saveAndPlace();
   } finally {
+    setBusy('');
     document.body.dataset.saved = String(Number(document.body.dataset.saved || 0) + 1);
   }
 }
@@ -478,14 +210,16 @@ async function chooseCardForSave() {
   if (!chosen)
     return false;
   root = chosen;
-  session.useCard(await card.readFile(root, state.cardPath));
+  session.useCard(await card.readFile(root, ctx.state.cardPath));
+  refresh();
+  showOpenLine(false);
   $('card-line').textContent = cardLine();
   return true;
 }
 
 // The core's save, step by step: it asks, the page answers; it hands the
-// bytes, the page writes them and says how it went. "Saved" comes from the
-// core only once the card's write returned.
+// bytes, the page writes them and says how it went. What the core says comes
+// on screen once everything, the sound included, is done.
 async function saveAndPlace() {
   clearMessages();
   $('status').textContent = '';
@@ -497,10 +231,13 @@ async function saveAndPlace() {
     showMessages([{icon: 'error', text: 'The card could not be opened.', detail: String(error)}]);
     return;
   }
+  setBusy('Saving…');
   let step = session.save();
   if (step.focus !== undefined) {
-    refresh();
-    controlFor(step.focus)?.focus();
+    ctx.state = session.state();
+    update();
+    setBusy('');
+    markField(controlFor(step.focus), ctx.state.messages, step.invalid?.map(controlFor));
     return;
   }
   while (step.step !== 'done') {
@@ -510,24 +247,25 @@ async function saveAndPlace() {
         break;
       case 'writeBackup':
         offerBackup(step.bytes);
+        keepSaved(ctx.state.fileName, step.bytes);
         step = session.written(true, '');
         break;
       case 'writeCard':
         if (root) {
+          setBusy(`Saving… writing ${ctx.state.cardPath}`);
           try {
-            await card.writeFile(root, state.cardPath, step.bytes);
+            await card.writeFile(root, ctx.state.cardPath, step.bytes);
             step = session.written(true, '');
           } catch (error) {
             step = session.written(false, `${error.name}: ${error.message}`);
           }
         } else {
-          offerDownload(step.bytes, state.fileName, `Download ${state.fileName}`, 'card-download');
+          offerDownload(step.bytes, ctx.state.fileName, `Download ${ctx.state.fileName}`, 'card-download');
           step = session.downloaded();
         }
         document.body.dataset.saveMs = String(Math.round(performance.now() - begun));
         break;
       case 'placeSound':
-        refresh();
         if (soundFileChosen)
           await placeSound(soundFileChosen);
         step = session.stepDone();
@@ -537,17 +275,7 @@ async function saveAndPlace() {
     }
   }
   refresh();
-}
-
-function controlFor(ctrlId) {
-  if (net.fields.has(ctrlId))
-    return net.fields.get(ctrlId);
-  if (ctrlId === 1001)
-    return net.security?.encryption;
-  const ftpIds = [1079, 1081, 1080, 1082];
-  if (ftpIds.includes(ctrlId))
-    return net.ftp[ftpIds.indexOf(ctrlId)];
-  return controls.get(ctrlId)?.input;
+  showOpenLine(false);
 }
 
 function offerDownload(bytes, name, text, id) {
@@ -560,74 +288,122 @@ function offerDownload(bytes, name, text, id) {
 }
 
 function offerBackup(bytes) {
-  offerDownload(bytes, state.fileName, `Download the backup copy (${state.fileName}) — keep it on this computer`, 'backup-download');
+  offerDownload(bytes, ctx.state.fileName, `Download the backup copy (${ctx.state.fileName}) — keep it on this computer`, 'backup-download');
 }
 
 async function placeSound(file) {
-  sound.progress.hidden = sound.progressLabel.hidden = false;
-  sound.progress.removeAttribute('value');
   const begun = performance.now();
   let wav;
+  setBusy('Saving… converting the sound 0 %');
   try {
-    const samples = await convert(file, (fraction) => { sound.progress.value = fraction; });
+    const samples = await convert(file, (fraction) => setBusy(`Saving… converting the sound ${Math.round(fraction * 100)} %`));
     wav = session.soundFile(samples);
   } catch (error) {
     session.soundConversionFailed(`${error.name}: ${error.message}`);
   }
   document.body.dataset.soundMs = String(Math.round(performance.now() - begun));
-  sound.progress.hidden = sound.progressLabel.hidden = true;
-  if (!wav) {
-    refresh();
+  if (!wav)
     return;
-  }
   const places = krt.Session.soundPlaces();
+  const placed = $('sound-placed');
   if (!root) {
     offerDownload(wav, 'ADUI0001.WAV', 'Download ADUI0001.WAV', 'sound-download');
-    sound.placed.textContent = `Copy ADUI0001.WAV to the camera's card as ${places.sound.slice(1)}.`;
+    placed.textContent = `Copy ADUI0001.WAV to the camera's card as ${places.sound.slice(1)}.`;
+    return;
+  }
+  setBusy('Saving… placing the sound on the card');
+  if (await placeOnCard(session, root, places, wav))
+    placed.textContent = `${places.sound.slice(1)}: ${wav.length} bytes.`;
+}
+
+/// A sound picked: decoded at once, so that a file that is none is said now.
+async function soundPicked(file) {
+  if (!file) {
+    session.chooseSound(undefined);
     refresh();
     return;
   }
-  if (await placeOnCard(session, root, places, wav))
-    sound.placed.textContent = `${places.sound.slice(1)}: ${wav.length} bytes.`;
+  try {
+    const seconds = await duration(file);
+    soundFileChosen = file;
+    session.chooseSound(file.name);
+    session.soundChecked(file.name, seconds);
+  } catch {
+    session.soundRejected(file.name);
+  }
+  refresh();
+  document.body.dataset.soundChecked = String(Number(document.body.dataset.soundChecked || 0) + 1);
+}
+
+async function openSettingsFile() {
+  const file = $('settings-file').files[0];
+  $('settings-file').value = '';
+  if (!file || !session)
+    return;
+  clearMessages();
+  session.loadSettings(new Uint8Array(await file.arrayBuffer()), file.name);
   refresh();
 }
 
 async function main() {
-  if ('serviceWorker' in navigator)
-    navigator.serviceWorker.register('sw.js').catch(() => {});
+  watchForUpdates();
   krt = await createKrt();
+  ctx.krt = krt;
+  ctx.refresh = refresh;
+  ctx.soundPicked = soundPicked;
+  $('version').textContent = `KRT CONFIG for the web, version ${krt.version()}`;
   const select = $('model');
   const models = krt.models();
   for (const model of models)
     select.append(el('option', {value: model.entry, text: model.entry}));
-  const remembered = localStorage.getItem(STORED_MODEL);
-  select.value = models.some((m) => m.entry === remembered) ? remembered : models[0].entry;
-  select.disabled = false;
-  select.addEventListener('change', () => {
-    localStorage.setItem(STORED_MODEL, select.value);
-    root = undefined;
-    startSession(select.value, undefined);
-  });
+  // A first visit chooses nothing: the camera is the owner's to name.
+  // A link may name the camera (?model=TQ270), else the one chosen last.
+  const remembered = params.get('model') || localStorage.getItem(STORED_MODEL);
+  select.value = models.some((m) => m.entry === remembered) ? remembered : '';
+  select.addEventListener('change', () => switchModel(select.value));
   $('open-card').addEventListener('click', openCard);
   $('save-card').addEventListener('click', saveToCard);
+  $('open-settings').addEventListener('click', () => $('settings-file').click());
+  $('settings-file').addEventListener('change', openSettingsFile);
   $('card-file').addEventListener('change', async () => {
     const file = $('card-file').files[0];
     $('card-file').value = '';
-    if (file)
-      startSession(select.value, new Uint8Array(await file.arrayBuffer()));
+    if (!file || (session && !session.mayDiscard()))
+      return;
+    // No camera named yet: the file's name may name it.
+    const found = krt.cardModels(entryShown, [file.name]);
+    const entry = entryShown || found.choose;
+    if (entry) {
+      if (entry !== entryShown) {
+        select.value = entry;
+        localStorage.setItem(STORED_MODEL, entry);
+      }
+      await startSession(entry, {cardBytes: new Uint8Array(await file.arrayBuffer())});
+    }
+    showCardModels(entryShown ? {line: ''} : found);
   });
-  startSession(select.value, undefined);
+  window.addEventListener('beforeunload', (event) => {
+    if (session?.edited())
+      event.preventDefault();
+  });
+  if (select.value)
+    await startSession(select.value);
+  else
+    showNoModel();
   // The camera dialog's clock timer.
   setInterval(() => {
-    const date = controls.get(1048);
-    const time = controls.get(1049);
-    if (!session || !date || !time || !date.input.disabled)
+    if (!session || document.body.hasAttribute('data-busy'))
+      return;
+    const ids = krt.Session.controlIds();
+    const date = controlFor(ids.clockDate);
+    const time = controlFor(ids.clockTime);
+    if (!date || !time || !date.disabled)
       return;
     session.tick();
-    state = session.state();
-    showMessages(state.messages);
-    for (const entry of [date, time])
-      entry.input.value = state.camera.find((c) => c.ctrlId === entry.control.ctrlId).text;
+    ctx.state = session.state();
+    showMessages(ctx.state.messages);
+    for (const [input, id] of [[date, ids.clockDate], [time, ids.clockTime]])
+      input.value = ctx.state.camera.find((c) => c.ctrlId === id).text;
   }, 1000);
   // From the start of the page's load (navigation) to a usable page.
   document.body.dataset.readyMs = String(Math.round(performance.now()));

@@ -61,6 +61,21 @@ export async function exists(root, path) {
   }
 }
 
+/// The names in a folder of the card; none when there is no such folder.
+export async function listNames(root, path) {
+  try {
+    const dir = await folder(root, parts(path), false);
+    const names = [];
+    for await (const name of dir.keys())
+      names.push(name);
+    return names;
+  } catch (error) {
+    if (error.name === 'NotFoundError' || error.name === 'TypeMismatchError')
+      return [];
+    throw error;
+  }
+}
+
 export async function makeFolder(root, path) {
   await folder(root, parts(path), true);
 }

@@ -1,13 +1,57 @@
 // The page's building blocks: elements, labelled fields and groups. Nothing
 // here knows the tool; app.js puts them together from what the core says.
 
-// "Default Setting (&D)": the mnemonic becomes the access key.
+// "Default Setting (&D)", "Change Setting (C)": the desktop's keyboard
+// mnemonics mean nothing on a page and are dropped.
 export function plain(text) {
-  return text.replace(/&(.)/, '$1');
+  return text.replace(/\s*\(&?[A-Za-z0-9]\)\s*$/, '').replace(/&(.)/, '$1');
 }
-export function accessKey(text) {
-  const match = /&(.)/.exec(text);
-  return match ? match[1].toLowerCase() : '';
+export function accessKey() {
+  return undefined;
+}
+
+// Labels the dialogs repeat ("PORT :" twice, "Start Time :" for the hour
+// and the minute) read the same to a screen reader: each control whose
+// name another shares gets its group's title added to it.
+export function distinctNames(root) {
+  const nameOf = (control) => {
+    const ids = control.getAttribute('aria-labelledby');
+    const text = ids ? ids.split(' ').map((id) => document.getElementById(id)?.textContent ?? '').join(' ')
+      : [...(control.labels || [])].map((l) => l.textContent).join(' ');
+    return text.replace(/\s+/g, ' ').replace(/[\s:=]+$/, '').replace(/^[\s:=]+/, '').trim();
+  };
+  const controls = [...root.querySelectorAll('input:not([type="file"]), select')];
+  const counts = new Map();
+  const names = controls.map((control) => {
+    const name = control.getAttribute('aria-label') || nameOf(control);
+    counts.set(name, (counts.get(name) || 0) + 1);
+    return name;
+  });
+  const rename = (control, name) => {
+    // aria-labelledby would win over the new name.
+    control.removeAttribute('aria-labelledby');
+    control.setAttribute('aria-label', name);
+  };
+  controls.forEach((control, index) => {
+    const name = names[index];
+    if (counts.get(name) < 2 && name.length > 2)
+      return;
+    const legend = control.closest('fieldset')?.querySelector('legend')?.textContent.trim();
+    if (legend && !name.includes(legend))
+      rename(control, `${name} (${legend})`);
+  });
+  // Still the same after the group's title: the two lists of one time, or parts.
+  const same = new Map();
+  for (const control of controls) {
+    const name = control.getAttribute('aria-label') || nameOf(control);
+    same.set(name, [...(same.get(name) || []), control]);
+  }
+  for (const [name, group] of same) {
+    if (group.length < 2)
+      continue;
+    const parts = group.length === 2 ? ['hours', 'minutes'] : group.map((_, i) => `part ${i + 1} of ${group.length}`);
+    group.forEach((control, i) => rename(control, `${name}, ${['date', 'time'].includes(control.type) ? control.type : parts[i]}`));
+  }
 }
 
 export function el(tag, attributes = {}, ...children) {
@@ -68,4 +112,45 @@ export function showMessages(messages) {
 
 export function clearMessages() {
   document.getElementById('alerts').replaceChildren();
+  clearFieldMessages();
+}
+
+// A refusal shown where it applies: beside the field that gets the focus,
+// and the other fields it names marked; the alert region says it too.
+let marked = [];
+export function clearFieldMessages() {
+  for (const node of marked) {
+    if (node.classList.contains('field-message'))
+      node.remove();
+    else {
+      node.removeAttribute('aria-invalid');
+      node.removeAttribute('aria-describedby');
+    }
+  }
+  marked = [];
+}
+
+export function markField(input, messages, others = []) {
+  showMessages(messages);
+  clearFieldMessages();
+  if (!input)
+    return;
+  const text = messages.filter((m) => m.icon !== 'information').map((m) => m.text).join('\n');
+  for (const other of [input, ...others].filter(Boolean)) {
+    other.setAttribute('aria-invalid', 'true');
+    marked.push(other);
+    other.addEventListener('change', () => {
+      other.removeAttribute('aria-invalid');
+      if (other === input)
+        clearFieldMessages();
+    }, {once: true});
+  }
+  if (text) {
+    const note = el('p', {class: 'field-message', id: nextId('why'), text});
+    (input.closest('.field') || input).after(note);
+    input.setAttribute('aria-describedby', note.id);
+    marked.push(note);
+  }
+  input.focus();
+  input.scrollIntoView({block: 'center'});
 }

@@ -39,6 +39,13 @@ export async function convert(file, progress) {
   return rendered.getChannelData(0);
 }
 
+/// The sound's length in seconds; throws when the file decodes as no sound.
+export async function duration(file) {
+  const decoder = new OfflineAudioContext(1, 1, SAMPLE_RATE);
+  const decoded = await decoder.decodeAudioData(await file.arrayBuffer());
+  return decoded.duration;
+}
+
 /// Puts the camera's WAV on the card as the core's steps say: the folders,
 /// the question and renames when the card holds a first picture or video,
 /// then the sound in one write, which replaces the old one only whole. The

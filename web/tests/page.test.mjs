@@ -34,7 +34,7 @@ const plainText = (name, bytes) => (encrypted(name) ? complement(bytes) : bytes)
 
 test('every model: a save on an empty card writes the bytes the desktop flow writes', async () => {
   const page = await openPage(browser, site);
-  const models = await page.evaluate(() => [...document.querySelectorAll('#model option')].map((o) => o.textContent));
+  const models = await page.evaluate(() => [...document.querySelectorAll('#model option')].filter((o) => o.value).map((o) => o.textContent));
   assert.equal(models.length, 30);
   assert.equal(models[0], 'RV731Q-40K');
   assert.ok(models.includes('TQ240 SERIES'));
@@ -73,7 +73,7 @@ test('a card file the desktop flow wrote loads; one camera value changed is save
       assert.equal(await phone2.evaluate((e) => e.value), '+491705550123', entry);
       const pir = await byLabel(page, 'PIR Trigger', 'combobox');
       assert.equal(await pir.evaluate((e) => e.selectedOptions[0].textContent), 'High', entry);
-      const start = await byLabel(page, 'Start Time', 'combobox');
+      const start = await byLabel(page, 'Start Time (Work Time), hours', 'combobox');
       assert.equal(await start.evaluate((e) => e.disabled), false, `${entry}: Work Hour is ON in the file`);
 
       await pir.select('1'); // "Normal"
@@ -237,13 +237,25 @@ test('the page fits a 1366x768 screen and a 390 px phone, every control labelled
         const shown = (e) => e.offsetParent !== null || e.getClientRects().length > 0;
         const unlabelled = [...document.querySelectorAll('input:not([type="file"]), select, button')]
           .filter(shown)
-          .filter((e) => !(e.labels?.length || e.getAttribute('aria-labelledby') || e.textContent.trim()))
+          .filter((e) => !(e.labels?.length || e.getAttribute('aria-labelledby') || e.getAttribute('aria-label') || e.textContent.trim()))
           .map((e) => e.outerHTML.slice(0, 80));
         // A phone zooms out rather than scroll: the page must keep the screen's width.
         return {overflow: Math.max(document.documentElement.scrollWidth, innerWidth) - document.documentElement.clientWidth,
           unlabelled};
       });
       assert.equal(report.overflow, 0, `${entry} at ${viewport.width} px scrolls sideways`);
+      // Every control has a name of its own.
+      const snapshot = await page.accessibility.snapshot({interestingOnly: true});
+      const names = [];
+      const walk = (node) => {
+        if (['textbox', 'combobox', 'checkbox', 'radio', 'button'].includes(node.role))
+          names.push(`${node.role}: ${node.name}`);
+        (node.children || []).forEach(walk);
+      };
+      walk(snapshot);
+      const twice = names.filter((name, i) => names.indexOf(name) !== i);
+      assert.deepEqual(twice, [], `${entry} at ${viewport.width} px: names given twice`);
+      assert.ok(!names.some((name) => /\(&?[A-Z]\)$/.test(name)), `${entry}: a desktop mnemonic shown: ${names}`);
       assert.deepEqual(report.unlabelled, [], `${entry} at ${viewport.width} px`);
     }
     await page.close();

@@ -3,6 +3,7 @@
 // by their accessible names.
 import {createServer} from 'node:http';
 import {readFile, mkdtemp, rm} from 'node:fs/promises';
+import {brotliCompressSync, gzipSync} from 'node:zlib';
 import {tmpdir} from 'node:os';
 import path from 'node:path';
 import {fileURLToPath} from 'node:url';
@@ -25,8 +26,15 @@ const types = {
   '.webmanifest': 'application/manifest+json',
 };
 
+const compressible = new Set(['.html', '.js', '.mjs', '.css', '.wasm', '.svg', '.json', '.webmanifest']);
+
 /// Serves the site as any static host would; `close()` takes it off the network.
-export async function serveSite() {
+/// With `compress`, as a host that compresses does (Brotli, else gzip, as
+/// the browser accepts them).
+export async function serveSite({compress = false, port = 0} = {}) {
+  const packed = new Map();
+  // A test may change what a file holds (a new build of the site).
+  const rewrite = {fn: undefined};
   const server = createServer(async (request, response) => {
     const url = new URL(request.url, 'http://localhost');
     let file = decodeURIComponent(url.pathname);
@@ -38,17 +46,34 @@ export async function serveSite() {
       return;
     }
     try {
-      const body = await readFile(full);
-      response.writeHead(200, {'Content-Type': types[path.extname(full)] || 'application/octet-stream'});
+      let body = await readFile(full);
+      if (rewrite.fn)
+        body = rewrite.fn(file, body);
+      const headers = {'Content-Type': types[path.extname(full)] || 'application/octet-stream'};
+      const accepted = String(request.headers['accept-encoding'] || '');
+      if (compress && compressible.has(path.extname(full))) {
+        headers.Vary = 'Accept-Encoding';
+        const encoding = /\bbr\b/.test(accepted) ? 'br' : /\bgzip\b/.test(accepted) ? 'gzip' : '';
+        if (encoding) {
+          const key = `${encoding} ${full}`;
+          if (!packed.has(key))
+            packed.set(key, encoding === 'br' ? brotliCompressSync(body) : gzipSync(body, {level: 9}));
+          body = packed.get(key);
+          headers['Content-Encoding'] = encoding;
+        }
+      }
+      response.writeHead(200, headers);
       response.end(body);
     } catch {
       response.writeHead(404).end();
     }
   });
-  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
-  const {port} = server.address();
+  await new Promise((resolve) => server.listen(port, '127.0.0.1', resolve));
+  const address = server.address();
   return {
-    url: `http://localhost:${port}/`,
+    port: address.port,
+    url: `http://localhost:${address.port}/`,
+    rewrite,
     close: () => new Promise((resolve) => {
       server.closeAllConnections();
       server.close(resolve);
@@ -76,13 +101,19 @@ export async function launchBrowser() {
 
 /// A page on the site with the OPFS card, every question answered OK unless
 /// `answers` says otherwise, and what it printed kept.
-export async function openPage(browser, site, {answers = [], query = '?card=opfs', viewport} = {}) {
+export async function openPage(browser, site, {answers = [], query = '?card=opfs', viewport, keepStorage = false} = {}) {
   const page = await browser.newPage();
   if (viewport)
     await page.setViewport(viewport);
   page.questions = [];
+  page.dialogTypes = [];
   page.errors = [];
   page.on('dialog', async (dialog) => {
+    page.dialogTypes.push(dialog.type());
+    if (dialog.type() === 'beforeunload') {
+      await dialog.accept();
+      return;
+    }
     page.questions.push(dialog.message());
     const answer = answers.length ? answers.shift() : true;
     await (answer ? dialog.accept() : dialog.dismiss());
@@ -95,7 +126,19 @@ export async function openPage(browser, site, {answers = [], query = '?card=opfs
   await page.bringToFront();
   await page.goto(site.url + query);
   await page.waitForSelector('body[data-ready="true"]');
+  // Each test starts as a browser that kept no last save (the model chosen stays).
+  if (!keepStorage)
+    await page.evaluate(() => {
+      for (const key of Object.keys(localStorage))
+        if (key.startsWith('krt-config.last-saved.'))
+          localStorage.removeItem(key);
+    });
   return page;
+}
+
+/// The text of an element, '' when it is not there.
+export async function textOf(page, selector) {
+  return page.evaluate((selector) => document.querySelector(selector)?.textContent ?? '', selector);
 }
 
 /// Empties the origin's private file system (the test card) and puts files on it.

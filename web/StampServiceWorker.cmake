@@ -1,0 +1,20 @@
+# Writes the service worker with the build's name: the project's version and
+# a digest of every file it keeps, so that any change makes a new cache.
+#   cmake -DTEMPLATE=sw.js -DOUTPUT=site/sw.js -DSITE=site -DVERSION=1.2.3 -P StampServiceWorker.cmake
+file(READ ${SITE}/assets.json assets)
+string(REGEX MATCHALL "\"[^\"]+\"" names "${assets}")
+set(digests "")
+foreach(quoted IN LISTS names)
+  string(REPLACE "\"" "" name "${quoted}")
+  if(NOT name STREQUAL "sw.js" AND EXISTS ${SITE}/${name})
+    file(SHA256 ${SITE}/${name} digest)
+    string(APPEND digests "${name}=${digest}\n")
+  endif()
+endforeach()
+string(SHA256 build "${digests}")
+string(SUBSTRING ${build} 0 12 build)
+file(READ ${TEMPLATE} text)
+string(REPLACE "@KRT_BUILD@" "${VERSION}-${build}" text "${text}")
+file(WRITE ${OUTPUT}.tmp "${text}")
+execute_process(COMMAND ${CMAKE_COMMAND} -E copy_if_different ${OUTPUT}.tmp ${OUTPUT})
+file(REMOVE ${OUTPUT}.tmp)
