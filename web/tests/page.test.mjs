@@ -4,13 +4,12 @@
 // krt-cli are held to.
 import {test, before, after} from 'node:test';
 import assert from 'node:assert/strict';
-import {execFileSync} from 'node:child_process';
 import {mkdtemp, readFile, rm} from 'node:fs/promises';
 import {tmpdir} from 'node:os';
 import path from 'node:path';
 import {
   serveSite, launchBrowser, openPage, setCard, cardFile, cardNames, byLabel, chooseModel, click, save, openCard,
-  complement, withoutClock, expectedDir,
+  complement, withoutClock, expectedDir, makeSound,
 } from './support.mjs';
 
 let site;
@@ -115,12 +114,6 @@ test('bad input gets the dialogs\' messages and nothing is written', async () =>
   await page.close();
 });
 
-function makeSound(name, args) {
-  const file = path.join(scratch, name);
-  execFileSync('ffmpeg', ['-nostdin', '-loglevel', 'error', '-y', '-f', 'lavfi', ...args, file]);
-  return file;
-}
-
 async function addAudio(page, file) {
   const [chooser] = await Promise.all([page.waitForFileChooser(), click(page, 'Add Audio')]);
   await chooser.accept([file]);
@@ -145,8 +138,8 @@ function wavHeader(bytes) {
 }
 
 test('a sound (MP3, WAV) gives the camera\'s WAV with the canonical header and the right length', async () => {
-  const mp3 = makeSound('call.mp3', ['-i', 'sine=frequency=880:duration=10', '-ac', '2', '-ar', '44100']);
-  const wav = makeSound('call.wav', ['-i', 'sine=frequency=440:duration=2', '-ar', '48000']);
+  const mp3 = makeSound(scratch, 'call.mp3', ['-i', 'sine=frequency=880:duration=10', '-ac', '2', '-ar', '44100']);
+  const wav = makeSound(scratch, 'call.wav', ['-i', 'sine=frequency=440:duration=2', '-ar', '48000']);
   const page = await openPage(browser, site);
   // Slack in samples: an MP3 carries its encoder's delay and padding; a WAV is
   // exact but for the browser's resampler, which may end a sample short.

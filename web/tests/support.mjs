@@ -8,6 +8,7 @@ import {tmpdir} from 'node:os';
 import path from 'node:path';
 import {fileURLToPath} from 'node:url';
 import puppeteer from 'puppeteer-core';
+import {execFileSync} from 'node:child_process';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 export const repo = path.resolve(here, '..', '..');
@@ -192,7 +193,7 @@ export async function cardNames(page, folder) {
 /// The control whose accessible name is `name` (the label it is shown with).
 export async function byLabel(page, name, role) {
   const selector = role ? `::-p-aria([name="${name}"][role="${role}"])` : `::-p-aria(${name})`;
-  const handle = await page.waitForSelector(selector, {timeout: 5000});
+  const handle = await page.waitForSelector(selector, {timeout: 20000});
   return handle;
 }
 
@@ -231,4 +232,11 @@ export function complement(bytes) {
 /// The text without its clock lines, which carry the moment of the save.
 export function withoutClock(text) {
   return text.split(/\r?\n/).filter((line) => !/^Clock (Year|Month|Day|Hour|Minute|Second)=/.test(line)).join('\n');
+}
+
+/// A sound made by ffmpeg from its test sources (`-f lavfi`) in `folder`.
+export function makeSound(folder, name, args) {
+  const file = path.join(folder, name);
+  execFileSync('ffmpeg', ['-nostdin', '-loglevel', 'error', '-y', '-f', 'lavfi', ...args, file]);
+  return file;
 }

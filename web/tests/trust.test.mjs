@@ -4,13 +4,12 @@
 // for the next card, and stays still while a save runs.
 import {test, before, after} from 'node:test';
 import assert from 'node:assert/strict';
-import {execFileSync} from 'node:child_process';
 import {mkdtemp, readFile, rm, writeFile} from 'node:fs/promises';
 import {tmpdir} from 'node:os';
 import path from 'node:path';
 import {
   serveSite, launchBrowser, openPage, setCard, cardFile, cardNames, byLabel, chooseModel, click, save, openCard,
-  textOf, expectedDir,
+  textOf, expectedDir, makeSound,
 } from './support.mjs';
 
 let site;
@@ -274,12 +273,6 @@ test('a refused save marks every field it names, beside the field, and the marks
   await page.close();
 });
 
-function makeSound(name, args) {
-  const file = path.join(scratch, name);
-  execFileSync('ffmpeg', ['-nostdin', '-loglevel', 'error', '-y', '-f', 'lavfi', ...args, file]);
-  return file;
-}
-
 async function pickSound(page, file) {
   const before = await page.evaluate(() => Number(document.body.dataset.soundChecked || 0));
   const [chooser] = await Promise.all([page.waitForFileChooser(), click(page, 'Add Audio')]);
@@ -301,7 +294,7 @@ test('a sound is checked when chosen, and the save stays one locked, busy step u
     assert.match(await textOf(page, '[role="alert"]'), /"call\.mp3" is not a sound/);
     assert.notEqual(await page.evaluate(() => document.getElementById('sound-path').value), 'call.mp3');
 
-    const wav = makeSound('two.wav', ['-i', 'sine=frequency=440:duration=2', '-ar', '48000']);
+    const wav = makeSound(scratch, 'two.wav', ['-i', 'sine=frequency=440:duration=2', '-ar', '48000']);
     await pickSound(page, wav);
     assert.equal(await page.evaluate(() => document.getElementById('sound-path').value), 'two.wav');
     assert.equal(await textOf(page, '#sound-info'), '2.0 s; \\DCIM\\100KRTIM\\ADUI0001.WAV takes 44 KB on the card.');
