@@ -184,11 +184,6 @@ const ModelDescriptor* findModel(std::string_view name, std::ostream& err)
     return nullptr;
 }
 
-bool isEncrypted(const ModelDescriptor& model)
-{
-    return model.isEncrypted();
-}
-
 std::optional<char> driveLetterOf(std::string_view text)
 {
     if (text.size() < 2 || text.size() > 3 || text[1] != ':' ||

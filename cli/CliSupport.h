@@ -86,8 +86,6 @@ bool parseOptions(const std::vector<std::string>& args, Options& options, std::o
 /// The model a name stands for, compared without regard to case; an
 /// unknown name is reported with the names close to it.
 const ModelDescriptor* findModel(std::string_view name, std::ostream& err);
-[[nodiscard]] bool isEncrypted(const ModelDescriptor& model);
-
 
 /// A target of a command: a drive letter ("E:"), a folder or a file,
 /// found; or why it cannot be ("no such folder").

@@ -25,7 +25,7 @@ const char* layoutName(const ModelDescriptor& m)
 
 const char* fileKind(const ModelDescriptor& m)
 {
-    return isEncrypted(m) ? "encrypted" : "plain";
+    return m.isEncrypted() ? "encrypted" : "plain";
 }
 
 int run(const Options& options, const Environment&, std::ostream& out, std::ostream& err)

@@ -26,7 +26,7 @@ struct Edit
 
 bool isVerbatim(const ModelDescriptor& model, const FileKeyRule& key)
 {
-    return isEncrypted(model) && key.field == Field::Network &&
+    return model.isEncrypted() && key.field == Field::Network &&
            key.index == NetworkParameters::SendEmailPassword;
 }
 
