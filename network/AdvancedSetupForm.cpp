@@ -7,14 +7,6 @@
 #include <algorithm>
 #include <array>
 
-namespace {
-
-constexpr int kEncryptionBox = 1001;
-// SSL, TLS, TLS V1.2: options 1 to 3.
-constexpr std::array<int, 3> kRadios{1056, 1057, 1058};
-
-} // namespace
-
 AdvancedSetupForm::AdvancedSetupForm(MessageService& messages, int option)
     : m_messages(messages),
       m_option(option >= 1 && option <= 3 ? static_cast<SmtpSecurity>(option) : SmtpSecurity::None)
@@ -27,11 +19,16 @@ AdvancedSetupForm::AdvancedSetupForm(MessageService& messages, int option)
     showRadios(encrypted ? kRadios[static_cast<std::size_t>(m_option) - 1] : 0, encrypted);
 }
 
-FormControl* AdvancedSetupForm::find(int ctrlId)
+const FormControl* AdvancedSetupForm::control(int ctrlId) const
 {
     const auto c = std::find_if(m_controls.begin(), m_controls.end(),
                                 [&](const FormControl& control) { return control.ctrlId == ctrlId; });
     return c == m_controls.end() ? nullptr : &*c;
+}
+
+FormControl* AdvancedSetupForm::find(int ctrlId)
+{
+    return const_cast<FormControl*>(control(ctrlId));
 }
 
 void AdvancedSetupForm::showRadios(int selected, bool enabled)
@@ -59,21 +56,27 @@ void AdvancedSetupForm::click(int ctrlId)
     }
 }
 
+std::optional<SmtpSecurity> AdvancedSetupForm::shown() const
+{
+    const FormControl* box = control(kEncryptionBox);
+    if (!box || box->value != FormControl::kChecked)
+        return SmtpSecurity::None;
+    const auto radio = std::find_if(kRadios.begin(), kRadios.end(), [this](int id) {
+        const FormControl* c = control(id);
+        return c && c->value == FormControl::kChecked;
+    });
+    if (radio == kRadios.end())
+        return std::nullopt;
+    return static_cast<SmtpSecurity>(radio - kRadios.begin() + 1);
+}
+
 bool AdvancedSetupForm::ok()
 {
-    SmtpSecurity chosen = SmtpSecurity::None;
-    const FormControl* box = find(kEncryptionBox);
-    if (box && box->value == FormControl::kChecked) {
-        const auto radio = std::find_if(kRadios.begin(), kRadios.end(), [this](int id) {
-            const FormControl* c = find(id);
-            return c && c->value == FormControl::kChecked;
-        });
-        if (radio == kRadios.end()) {
-            m_messages.warning(NetworkDialogRules::kNoEncryptionWay);
-            return false;
-        }
-        chosen = static_cast<SmtpSecurity>(radio - kRadios.begin() + 1);
+    const std::optional<SmtpSecurity> chosen = shown();
+    if (!chosen) {
+        m_messages.warning(NetworkDialogRules::kNoEncryptionWay);
+        return false;
     }
-    m_option = chosen;
+    m_option = *chosen;
     return true;
 }

@@ -3,6 +3,8 @@
 #include "context/NetworkParameters.h"
 #include "platform/FormControl.h"
 
+#include <array>
+#include <optional>
 #include <vector>
 
 class MessageService;
@@ -14,6 +16,10 @@ class MessageService;
 class AdvancedSetupForm
 {
 public:
+    static constexpr int kEncryptionBox = 1001;
+    /// SSL, TLS, TLS V1.2: options 1 to 3.
+    static constexpr std::array<int, 3> kRadios{1056, 1057, 1058};
+
     /// `option` is the security option in force; outside 0..3 counts as none.
     AdvancedSetupForm(MessageService& messages, int option);
 
@@ -22,11 +28,15 @@ public:
     void click(int ctrlId);
     /// OK: true when the dialog closes with option() chosen.
     bool ok();
+    /// The option the box and radios show now; none while the box is
+    /// ticked without a radio (which OK refuses).
+    [[nodiscard]] std::optional<SmtpSecurity> shown() const;
     /// The chosen option after OK; the given one otherwise.
     [[nodiscard]] SmtpSecurity option() const { return m_option; }
 
 private:
     FormControl* find(int ctrlId);
+    [[nodiscard]] const FormControl* control(int ctrlId) const;
     void showRadios(int selected, bool enabled);
 
     MessageService& m_messages;

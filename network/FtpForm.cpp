@@ -7,13 +7,6 @@
 #include <algorithm>
 #include <array>
 
-namespace {
-
-// The fields' controls in the record's field order.
-constexpr std::array<int, FtpParameters::FieldCount> kFields{1079, 1081, 1080, 1082};
-
-} // namespace
-
 FtpForm::FtpForm(FtpParameters& record, MessageService& messages) : m_record(record), m_messages(messages)
 {
     if (const DialogLayout* layout = DialogLayouts::find("CKRT_FtpSettingDlg"))
@@ -47,18 +40,27 @@ FtpParameters FtpForm::typed() const
     return typed;
 }
 
-bool FtpForm::ok()
+bool FtpForm::check()
 {
     m_focus = 0;
-    const FtpParameters fields = typed();
-    if (const auto empty = NetworkDialogRules::firstEmptyFtpField(fields)) {
+    if (const auto empty = NetworkDialogRules::firstEmptyFtpField(typed())) {
         m_messages.warning(NetworkDialogRules::kFtpIncomplete);
         m_focus = kFields[*empty];
         return false;
     }
-    if (m_messages.question("Save all Internet parameters ?") != MessageAnswer::Ok)
+    return true;
+}
+
+void FtpForm::store()
+{
+    m_record = NetworkDialogRules::storedFtpFields(typed());
+}
+
+bool FtpForm::ok()
+{
+    if (!check() || m_messages.question("Save all Internet parameters ?") != MessageAnswer::Ok)
         return false;
-    m_record = NetworkDialogRules::storedFtpFields(fields);
+    store();
     m_messages.information("OK,Internet Parameters saved success !");
     return true;
 }

@@ -3,6 +3,7 @@
 #include "context/FtpParameters.h"
 #include "platform/FormControl.h"
 
+#include <array>
 #include <string_view>
 #include <vector>
 
@@ -15,6 +16,9 @@ class MessageService;
 class FtpForm
 {
 public:
+    /// The fields' controls in the record's field order.
+    static constexpr std::array<int, FtpParameters::FieldCount> kFields{1079, 1081, 1080, 1082};
+
     FtpForm(FtpParameters& record, MessageService& messages);
 
     [[nodiscard]] const std::vector<FormControl>& controls() const { return m_controls; }
@@ -23,6 +27,10 @@ public:
     /// OK: a field left empty is refused and gets the focus; then the
     /// question, the store and its confirmation. True when the dialog closes.
     bool ok();
+    /// Where the fields are confirmed together with something else (the web
+    /// page's SAVE): OK's check alone, then the store without the question.
+    bool check();
+    void store();
     /// The control the focus goes to after the last event; 0 for none.
     [[nodiscard]] int focus() const { return m_focus; }
 

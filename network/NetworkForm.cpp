@@ -101,11 +101,47 @@ void NetworkForm::setText(int ctrlId, std::string_view text)
 {
     m_focus = 0;
     FormControl* c = find(ctrlId);
-    if (!c || c->kind != FormControl::Kind::Edit)
+    if (!c || c->kind != FormControl::Kind::Edit || !c->enabled)
         return;
     c->text = std::string(text);
     if (ctrlId == kIndexedControls[F::SendEmailAddr])
         addressChanged();
+}
+
+void NetworkForm::setIpPart(int part, std::string_view text)
+{
+    m_focus = 0;
+    if (part < 0 || part >= 4)
+        return;
+    const FormControl* address = control(kIndexedControls[F::MmsIp]);
+    if (!address || !address->enabled)
+        return;
+    std::array<std::string, 4> parts = ipParts();
+    std::string& typed = parts[static_cast<std::size_t>(part)];
+    typed.clear();
+    int value = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9')
+            break;
+        value = std::min(value * 10 + (c - '0'), 255);
+        typed = std::to_string(value);
+    }
+    const bool blank = std::all_of(parts.begin(), parts.end(), [](const std::string& p) { return p.empty(); });
+    setField(F::MmsIp, blank ? std::string() : parts[0] + '.' + parts[1] + '.' + parts[2] + '.' + parts[3]);
+}
+
+std::array<std::string, 4> NetworkForm::ipParts() const
+{
+    std::array<std::string, 4> parts;
+    const std::string& address = text(F::MmsIp);
+    std::size_t part = 0;
+    for (const char c : address) {
+        if (c == '.' && part + 1 < parts.size())
+            ++part;
+        else
+            parts[part] += c;
+    }
+    return parts;
 }
 
 void NetworkForm::addressChanged()
@@ -177,35 +213,65 @@ std::string NetworkForm::storedValue(std::size_t field) const
     return NetworkDialogRules::storedFieldText(field, text(field));
 }
 
+NetworkDialogRules::SendingFields NetworkForm::sendingFields() const
+{
+    return {text(F::SendEmailServer), text(F::SendEmailPort), text(F::SendEmailAddr), text(F::SendEmailPassword)};
+}
+
 void NetworkForm::reportChange()
 {
-    const NetworkDialogRules::SendingFields typed{text(F::SendEmailServer), text(F::SendEmailPort),
-                                                  text(F::SendEmailAddr), text(F::SendEmailPassword)};
-    m_changeReported = m_changeWatch && NetworkDialogRules::sendingFieldsChanged(typed, m_record);
+    m_changeReported = m_changeWatch && NetworkDialogRules::sendingFieldsChanged(sendingFields(), m_record);
 }
 
 void NetworkForm::save()
 {
-    for (std::size_t field = 0; field < kFieldCount; ++field) {
-        const std::string value = storedValue(field);
-        m_record.fields[field] = value;
-        m_loadedCopy.fields[field] = value;
-    }
-    if (m_record.fields[F::SendEmailAddr] == kPlaceholderAddress)
-        m_record.fields[F::SendEmailAddr].clear();
-    m_record.smtpSecurity = smtpSecurityText(m_security);
+    for (std::size_t field = 0; field < kFieldCount; ++field)
+        m_loadedCopy.fields[field] = storedValue(field);
+    m_record = typed();
 }
 
-bool NetworkForm::ok()
+NetworkParameters NetworkForm::typed() const
+{
+    NetworkParameters typed = m_record;
+    for (std::size_t field = 0; field < kFieldCount; ++field)
+        typed.fields[field] = storedValue(field);
+    if (typed.fields[F::SendEmailAddr] == kPlaceholderAddress)
+        typed.fields[F::SendEmailAddr].clear();
+    typed.smtpSecurity = smtpSecurityText(m_security);
+    return typed;
+}
+
+std::vector<int> NetworkForm::incompleteControls() const
+{
+    // Each one found by the check's own rule, as if the ones before were filled.
+    std::vector<int> incomplete;
+    NetworkDialogRules::SendingFields typed = sendingFields();
+    while (const auto field = NetworkDialogRules::firstIncompleteSendingField(typed)) {
+        incomplete.push_back(kIndexedControls[*field]);
+        std::string& filled = *field == F::SendEmailServer ? typed.server
+                              : *field == F::SendEmailPort ? typed.port
+                              : *field == F::SendEmailAddr ? typed.address
+                                                           : typed.password;
+        filled = "filled";
+    }
+    return incomplete;
+}
+
+bool NetworkForm::check()
 {
     m_focus = 0;
-    const NetworkDialogRules::SendingFields typed{text(F::SendEmailServer), text(F::SendEmailPort),
-                                                  text(F::SendEmailAddr), text(F::SendEmailPassword)};
-    if (const auto incomplete = NetworkDialogRules::firstIncompleteSendingField(typed)) {
+    if (const auto incomplete = NetworkDialogRules::firstIncompleteSendingField(sendingFields())) {
         m_messages.warning(NetworkDialogRules::kSendingIncomplete);
         m_focus = kIndexedControls[*incomplete];
         return false;
     }
+    return true;
+}
+
+bool NetworkForm::ok()
+{
+    if (!check())
+        return false;
     if (m_messages.question("Save all WAP/Internet parameters ?") != MessageAnswer::Ok)
         return false;
     reportChange();

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "context/NetworkParameters.h"
+#include "network/NetworkDialogRules.h"
 #include "platform/FormControl.h"
 
 #include <array>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -43,6 +45,11 @@ public:
 
     /// The user typed into a field; the MMS IP address as "a.b.c.d".
     void setText(int ctrlId, std::string_view text);
+    /// The user typed into one part (0 to 3) of the MMS IP address: digits
+    /// only, at most 255; an empty part counts as 0.
+    void setIpPart(int part, std::string_view text);
+    /// The address's four parts as shown (an empty text for none).
+    [[nodiscard]] std::array<std::string, 4> ipParts() const;
     /// "Clear parameters": the MMS fields empty.
     void clearWap();
     /// The focus entered or left a field.
@@ -67,6 +74,15 @@ public:
     bool ok();
     /// The store of a confirmed OK, without the question.
     void save();
+    /// Where the fields are confirmed together with something else (the web
+    /// page's SAVE): OK's check alone, which says what is missing and sets
+    /// the focus. True when save() may follow.
+    bool check();
+    /// Every sending-mail field that keeps OK from saving, in the order the
+    /// check names them.
+    [[nodiscard]] std::vector<int> incompleteControls() const;
+    /// The record as save() would leave it (the placeholder as no address).
+    [[nodiscard]] NetworkParameters typed() const;
     /// The dialog's named steps: the fields from the record (an address
     /// that is no MMS IP address is cleared in the record too), the
     /// enabling of a mode, the change report.
@@ -81,6 +97,7 @@ private:
     void showPlaceholder();
     void addressChanged();
     [[nodiscard]] std::string storedValue(std::size_t field) const;
+    [[nodiscard]] NetworkDialogRules::SendingFields sendingFields() const;
 
     NetworkParameters& m_record;
     NetworkParameters& m_loadedCopy;

@@ -33,8 +33,21 @@ void setTextColour(QWidget* widget, const QColor& colour)
 
 CKRT_WapInternetDlg::CKRT_WapInternetDlg(AppContext& context, Mode mode, bool advanced, QWidget* parent)
     : QDialog(parent), m_ui(std::make_unique<Ui::CKRT_WapInternetDlg>()), m_context(context),
-      m_form(context.records().networkParameters, context.records().loadedNetworkCopy, context.messages(), mode,
-             advanced)
+      m_ownForm(std::make_unique<NetworkForm>(context.records().networkParameters,
+                                              context.records().loadedNetworkCopy, context.messages(), mode,
+                                              advanced)),
+      m_form(*m_ownForm)
+{
+    setUp();
+}
+
+CKRT_WapInternetDlg::CKRT_WapInternetDlg(AppContext& context, NetworkForm& form, QWidget* parent)
+    : QDialog(parent), m_ui(std::make_unique<Ui::CKRT_WapInternetDlg>()), m_context(context), m_form(form)
+{
+    setUp();
+}
+
+void CKRT_WapInternetDlg::setUp()
 {
     m_ui->setupUi(this);
     const auto [ok, cancel] =

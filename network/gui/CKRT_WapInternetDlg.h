@@ -39,6 +39,8 @@ public:
     /// `advanced`: the model has the SMTP security option, so "Advanced..."
     /// is shown.
     CKRT_WapInternetDlg(AppContext& context, Mode mode, bool advanced, QWidget* parent = nullptr);
+    /// The view of a form its opener made (and reads after the dialog closed).
+    CKRT_WapInternetDlg(AppContext& context, NetworkForm& form, QWidget* parent = nullptr);
     ~CKRT_WapInternetDlg() override;
 
     /// Report whether OK changed the sending mail account.
@@ -54,6 +56,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void setUp();
     void openAdvanced();
     /// The form's state in the widgets: the fields, the address control,
     /// the placeholder's colour, the focus the form asks for.
@@ -63,6 +66,7 @@ private:
 
     std::unique_ptr<Ui::CKRT_WapInternetDlg> m_ui;
     AppContext& m_context;
-    NetworkForm m_form;
+    std::unique_ptr<NetworkForm> m_ownForm;
+    NetworkForm& m_form;
     FormBinder* m_binder = nullptr;
 };

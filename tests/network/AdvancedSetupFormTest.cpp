@@ -47,7 +47,14 @@ TEST(AdvancedSetupFormTest, TheBoxAndTheRadios)
         AdvancedSetupForm form(messages, c.option);
         for (const int id : c.clicks)
             form.click(id);
+        // What the controls show is what OK takes, without a word.
+        const std::optional<SmtpSecurity> shown = form.shown();
+        EXPECT_EQ(shown.has_value(), c.closes);
+        EXPECT_TRUE(messages.texts().empty());
         EXPECT_EQ(form.ok(), c.closes);
+        if (shown) {
+            EXPECT_EQ(*shown, form.option());
+        }
         EXPECT_EQ(form.option(), c.chosen);
         EXPECT_EQ(messages.texts().empty(), c.closes);
         EXPECT_EQ(enabled(form, 1056), valueOf(form, 1001) == FormControl::kChecked);

@@ -44,4 +44,22 @@ TEST(FtpFormTest, OkChecksAsksAndStores)
                                                           "OK,Internet Parameters saved success !"}));
 }
 
+// Confirmed by another button, the form checks and stores without its own
+// question or confirmation.
+TEST(FtpFormTest, ConfirmedElsewhereChecksAndStoresWithoutAsking)
+{
+    RecordingMessageService messages;
+    FtpParameters record{{"ftp.example.org", "21", "camera", "pw"}};
+    FtpForm form(record, messages);
+    form.setText(FtpForm::kFields[FtpParameters::FtpPassword], "");
+    EXPECT_FALSE(form.check());
+    EXPECT_EQ(form.focus(), FtpForm::kFields[FtpParameters::FtpPassword]);
+    form.setText(FtpForm::kFields[FtpParameters::FtpPassword], " new ");
+    EXPECT_TRUE(form.check());
+    EXPECT_EQ(record.fields[FtpParameters::FtpPassword], "pw") << "a check stores nothing";
+    form.store();
+    EXPECT_EQ(record.fields[FtpParameters::FtpPassword], "new");
+    EXPECT_EQ(messages.texts(), std::vector<std::string>{"Before saving , you must complete the 4 items in FTP setting !"});
+}
+
 } // namespace

@@ -90,4 +90,53 @@ TEST_F(NetworkFormTest, OkChecksAsksReportsAndStoresBothSets)
     EXPECT_EQ(messages.texts().back(), "OK,WAP/Internet Parameters saved success !");
 }
 
+// Where the fields are confirmed by another button (the web page's SAVE):
+// the check alone names every missing sending field without a question, and
+// the address is typed part by part, as the dialog's address control takes it.
+TEST_F(NetworkFormTest, ConfirmedElsewhereChecksWithoutAskingAndTakesTheAddressByParts)
+{
+    NetworkForm form(record, copy, messages, Mode::UserDefined, true);
+    EXPECT_FALSE(form.check());
+    EXPECT_EQ(form.focus(), id(F::SendEmailAddr));
+    EXPECT_EQ(form.incompleteControls(),
+              (std::vector<int>{id(F::SendEmailAddr), id(F::SendEmailPassword), id(F::SendEmailServer),
+                                id(F::SendEmailPort)}));
+    EXPECT_EQ(messages.texts(),
+              std::vector<std::string>{
+                  "Before saving , you must complete the highlighted 4 items (with red sign) in internet setting !"});
+    EXPECT_EQ(record, NetworkParameters{}) << "a check stores nothing";
+
+    struct Part
+    {
+        int part;
+        std::string typed;
+        std::string address;
+    };
+    const Part parts[] = {
+        {0, "10", "10..."},    {3, "7", "10...7"},    {1, "300", "10.255..7"},
+        {2, "0x5", "10.255.0.7"}, {9, "1", "10.255.0.7"}, {1, "", "10..0.7"},
+    };
+    for (const Part& p : parts) {
+        form.setIpPart(p.part, p.typed);
+        EXPECT_EQ(text(form, F::MmsIp), p.address) << p.part << " " << p.typed;
+    }
+    EXPECT_EQ(form.ipParts(), (std::array<std::string, 4>{"10", "", "0", "7"}));
+    for (int part = 0; part < 4; ++part)
+        form.setIpPart(part, "");
+    EXPECT_EQ(text(form, F::MmsIp), "") << "no part typed is no address";
+
+    form.setIpPart(0, "192");
+    form.setText(id(F::SendEmailAddr), "cam@gmail.com");
+    const NetworkParameters typed = form.typed();
+    EXPECT_EQ(typed.fields[F::MmsIp], "192.0.0.0");
+    EXPECT_EQ(typed.fields[F::SendEmailServer], "smtp.gmail.com");
+    EXPECT_EQ(record.fields[F::SendEmailServer], "") << "typed() leaves the record alone";
+
+    NetworkForm current(record, copy, messages, Mode::CurrentParameters, true);
+    current.setIpPart(0, "1");
+    current.setText(id(F::GprsApn), "apn");
+    EXPECT_EQ(text(current, F::MmsIp), "") << "the current-parameters mode changes the sending account only";
+    EXPECT_EQ(text(current, F::GprsApn), "");
+}
+
 } // namespace
