@@ -1,13 +1,18 @@
 #include "params/MainDialogForm.h"
 
+#include "context/AppContext.h"
 #include "context/NetworkParameters.h"
 #include "params/MainParaCore.h"
 #include "platform/MessageService.h"
 
 #include <algorithm>
 
-MainDialogForm::MainDialogForm(MainParaCore& core, const NetworkParameters& network, MessageService& messages)
-    : m_core(core), m_network(network), m_messages(messages)
+MainDialogForm::MainDialogForm(MainParaCore& core, MessageService& messages)
+    : m_core(core), m_messages(messages),
+      m_operators(core.records().networkParameters, core.records().loadedNetworkCopy, messages, core.className(),
+                  core.variant() == MainParaCore::Variant::Plain ? OperatorSelection::Variant::Plain
+                                                                 : OperatorSelection::Variant::Encrypted),
+      m_sendingAccount(&core.records().networkParameters)
 {
     for (const int id : kCustomerControls) {
         FormControl c;
@@ -22,31 +27,67 @@ MainDialogForm::MainDialogForm(MainParaCore& core, const NetworkParameters& netw
     tie.kind = FormControl::Kind::Check;
     tie.value = FormControl::kUnchecked;
     m_controls.push_back(std::move(tie));
+    for (const int id : {kCountryList, kOperatorList}) {
+        FormControl list;
+        list.ctrlId = id;
+        list.kind = FormControl::Kind::List;
+        m_controls.push_back(std::move(list));
+    }
+    // "Others......" asks for the parameters themselves.
+    m_operators.setUserDefinedDialog([this] {
+        if (!m_networkDialog)
+            return false;
+        showLists();
+        NetworkForm form = networkForm(NetworkForm::Mode::UserDefined);
+        return m_networkDialog(form);
+    });
     show();
 }
 
-FormControl* MainDialogForm::find(int ctrlId)
+const FormControl* MainDialogForm::control(int ctrlId) const
 {
     const auto c = std::find_if(m_controls.begin(), m_controls.end(),
                                 [&](const FormControl& control) { return control.ctrlId == ctrlId; });
     return c == m_controls.end() ? nullptr : &*c;
 }
 
+FormControl* MainDialogForm::find(int ctrlId)
+{
+    return const_cast<FormControl*>(control(ctrlId));
+}
+
 bool MainDialogForm::emailTied() const
 {
-    return m_controls.back().value == FormControl::kChecked;
+    return control(kTieBox)->value == FormControl::kChecked;
 }
 
 void MainDialogForm::show()
 {
     for (std::size_t i = 0; i < kCustomerControls.size(); ++i)
         m_controls[i].text = m_core.customerInfo()[i];
+    showLists();
+}
+
+void MainDialogForm::showLists()
+{
+    for (const auto& [id, list] : {std::pair{kCountryList, &m_operators.countries()},
+                                   std::pair{kOperatorList, &m_operators.operators()}}) {
+        FormControl* c = find(id);
+        c->items = list->items;
+        c->value = list->selected;
+    }
 }
 
 void MainDialogForm::setTied(bool tied)
 {
     find(kTieBox)->value = tied ? FormControl::kChecked : FormControl::kUnchecked;
     find(kReceiveEmail1)->readOnly = tied;
+}
+
+void MainDialogForm::fillLists()
+{
+    m_operators.Mng_OperatorSelection(OperatorSelection::kFill);
+    showLists();
 }
 
 void MainDialogForm::load()
@@ -68,8 +109,8 @@ void MainDialogForm::setText(int ctrlId, std::string_view text)
 
 void MainDialogForm::fillFromSendingAddress()
 {
-    if (!m_network.fields[NetworkParameters::SendEmailServer].empty())
-        m_core.customerInfo()[4] = m_network.fields[NetworkParameters::SendEmailAddr];
+    if (!m_sendingAccount->fields[NetworkParameters::SendEmailServer].empty())
+        m_core.customerInfo()[4] = m_sendingAccount->fields[NetworkParameters::SendEmailAddr];
     show();
 }
 
@@ -81,6 +122,16 @@ void MainDialogForm::click(int ctrlId)
     setTied(!emailTied());
     if (emailTied())
         fillFromSendingAddress();
+}
+
+void MainDialogForm::choose(int ctrlId, int row)
+{
+    m_focus = 0;
+    if (ctrlId == kCountryList)
+        m_operators.countrySelectionChanged(row);
+    else if (ctrlId == kOperatorList)
+        m_operators.operatorSelectionChanged(row);
+    showLists();
 }
 
 void MainDialogForm::focusIn(int ctrlId)
@@ -99,9 +150,54 @@ void MainDialogForm::focusIn(int ctrlId)
     m_focusGuard = true;
 }
 
-void MainDialogForm::networkDialogClosed()
+void MainDialogForm::sendingAddressChanged()
 {
-    m_focus = 0;
     if (emailTied())
         fillFromSendingAddress();
+}
+
+NetworkForm MainDialogForm::networkForm(NetworkForm::Mode mode)
+{
+    const ModelDescriptor* model = m_core.model();
+    ParameterRecords& records = m_core.records();
+    return NetworkForm(records.networkParameters, records.loadedNetworkCopy, m_messages, mode,
+                       model && model->hasSmtpSecurity);
+}
+
+bool MainDialogForm::openCamera()
+{
+    m_focus = 0;
+    if (!m_core.model()) {
+        m_messages.error("Error In " + m_core.className() + "::Mng_JumpToCertainMod() !");
+        return false;
+    }
+    if (m_cameraDialog)
+        m_cameraDialog();
+    return true;
+}
+
+void MainDialogForm::checkNetwork()
+{
+    m_focus = 0;
+    if (!m_networkDialog)
+        return;
+    NetworkForm form = networkForm(NetworkForm::Mode::CurrentParameters);
+    form.setChangeWatch(m_operators.changeWatch());
+    m_networkDialog(form);
+    if (form.changeReported()) {
+        m_operators.forgetPreset();
+        showLists();
+    }
+    sendingAddressChanged();
+}
+
+void MainDialogForm::defaultSetting()
+{
+    m_core.defaultSetting();
+}
+
+bool MainDialogForm::save()
+{
+    m_core.saveAll();
+    return m_core.closeRequested();
 }

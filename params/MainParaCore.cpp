@@ -231,6 +231,11 @@ bool MainParaCore::saveAll()
     }
 }
 
+ParameterRecords& MainParaCore::records()
+{
+    return m_context.records();
+}
+
 void MainParaCore::defaultSetting()
 {
     MessageService& messages = m_context.messages();

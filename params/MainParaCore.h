@@ -15,6 +15,7 @@
 
 class AppContext;
 class GameCallAudio;
+struct ParameterRecords;
 
 /// The texts a main dialog keeps for its model's parameter file.
 struct ModelFileTexts
@@ -83,6 +84,8 @@ public:
     /// entry the catalogue does not know.
     [[nodiscard]] const ModelDescriptor* model() const { return m_model; }
     [[nodiscard]] Variant variant() const { return m_variant; }
+    /// The application's records this core reads into and writes from.
+    [[nodiscard]] ParameterRecords& records();
     /// "CKRT_MainParaDlg" or "CKRT_MainParaEncryptDlg", as the messages name it.
     [[nodiscard]] const std::string& className() const { return m_className; }
 

@@ -72,11 +72,7 @@ CKRT_MainParaDlg::CKRT_MainParaDlg(AppContext& context, const std::string& listE
                                    QWidget* parent)
     : QDialog(parent), m_ui(std::make_unique<Ui::CKRT_MainParaDlg>()), m_context(context),
       m_core(context, listEntry, variant),
-      m_contacts(m_core, context.records().networkParameters, context.messages()),
-      m_operatorSelection(context.records().networkParameters, context.records().loadedNetworkCopy,
-                          context.messages(), m_core.className(),
-                          variant == MainParaCore::Variant::Plain ? OperatorSelection::Variant::Plain
-                                                                  : OperatorSelection::Variant::Encrypted),
+      m_form(m_core, context.messages()),
       m_conversionTool(context.files(), context.messages(), ConversionTool::findProgram()),
       m_gameCallAudio(context, m_conversionTool)
 {
@@ -106,13 +102,13 @@ CKRT_MainParaDlg::CKRT_MainParaDlg(AppContext& context, const std::string& listE
     setWindowFlags(flags);
 
     m_contactsBinder = new FormBinder(
-        this, [this]() -> const std::vector<FormControl>& { return m_contacts.controls(); },
+        this, [this]() -> const std::vector<FormControl>& { return m_form.controls(); },
         {[](int, int) {},
          [this](int id) {
-             m_contacts.click(id);
+             m_form.click(id);
              showContacts();
          },
-         [this](int id, const std::string& text) { m_contacts.setText(id, text); }});
+         [this](int id, const std::string& text) { m_form.setText(id, text); }});
 
     m_ui->bannerLabel->installEventFilter(this);
     m_ui->email1Edit->installEventFilter(this);
@@ -131,15 +127,20 @@ CKRT_MainParaDlg::CKRT_MainParaDlg(AppContext& context, const std::string& listE
     connect(m_ui->saveTargetCombo, &QComboBox::currentIndexChanged, this,
             &CKRT_MainParaDlg::saveTargetChanged);
 
-    m_operatorSelection.setUserDefinedDialog([this] { return runUserDefinedNetworkDialog(); });
-    connect(m_ui->countryList, &QListWidget::itemSelectionChanged, this, [this] {
-        m_operatorSelection.countrySelectionChanged(selectedRow(m_ui->countryList));
+    m_form.setNetworkDialog([this](NetworkForm& form) {
+        // The list box shows the click on "Others......" while the dialog is open.
         showOperatorLists();
+        CKRT_WapInternetDlg network(m_context, form, this);
+        return network.exec() == QDialog::Accepted;
     });
-    connect(m_ui->operatorList, &QListWidget::itemSelectionChanged, this, [this] {
-        m_operatorSelection.operatorSelectionChanged(selectedRow(m_ui->operatorList));
-        showOperatorLists();
-    });
+    m_form.setCameraDialog([this] { runCameraDialog(); });
+    for (const auto& [list, id] : {std::pair{m_ui->countryList, MainDialogForm::kCountryList},
+                                   std::pair{m_ui->operatorList, MainDialogForm::kOperatorList}}) {
+        connect(list, &QListWidget::itemSelectionChanged, this, [this, list = list, id = id] {
+            m_form.choose(id, selectedRow(list));
+            showOperatorLists();
+        });
+    }
 }
 
 CKRT_MainParaDlg::~CKRT_MainParaDlg() = default;
@@ -163,14 +164,14 @@ void CKRT_MainParaDlg::Mng_SearchDisks()
 {
     m_core.Mng_SearchDisks();
     showSaveTargets();
-    m_contacts.load();
+    m_form.load();
     showContacts();
 }
 
 void CKRT_MainParaDlg::showContacts()
 {
     m_contactsBinder->show();
-    if (QWidget* next = m_contacts.focus() ? control<QWidget>(this, m_contacts.focus()) : nullptr)
+    if (QWidget* next = m_form.focus() ? control<QWidget>(this, m_form.focus()) : nullptr)
         next->setFocus();
 }
 
@@ -209,7 +210,7 @@ void CKRT_MainParaDlg::saveTargetChanged(int index)
 bool CKRT_MainParaDlg::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_ui->email1Edit && event->type() == QEvent::FocusIn) {
-        m_contacts.focusIn(MainDialogForm::kReceiveEmail1);
+        m_form.focusIn(MainDialogForm::kReceiveEmail1);
         showContacts();
     }
     if (watched == m_ui->bannerLabel && event->type() == QEvent::MouseButtonRelease &&
@@ -230,26 +231,28 @@ void CKRT_MainParaDlg::resizeEvent(QResizeEvent* event)
 
 void CKRT_MainParaDlg::saveParameters()
 {
-    m_core.saveAll();
-    if (m_core.closeRequested())
+    if (m_form.save())
         QDialog::reject();
 }
 
 void CKRT_MainParaDlg::defaultSetting()
 {
-    m_core.defaultSetting();
+    m_form.defaultSetting();
 }
 
 int CKRT_MainParaDlg::Mng_JumpToCertainMod()
 {
-    const ModelDescriptor* model = m_core.model();
-    if (!model) {
-        m_context.messages().error("Error In " + m_core.className() + "::Mng_JumpToCertainMod() !");
+    if (!m_form.openCamera()) {
         QDialog::reject();
         return 0;
     }
+    return 1;
+}
+
+void CKRT_MainParaDlg::runCameraDialog()
+{
     std::unique_ptr<CameraSettingsDialog> camera;
-    switch (model->cameraDialog) {
+    switch (m_core.model()->cameraDialog) {
     case ModelCatalogue::kFullCameraDialog:
         camera = std::make_unique<CKRT_CamParaRV718WDlg>(m_context, m_core.listEntry(), this);
         break;
@@ -271,48 +274,25 @@ int CKRT_MainParaDlg::Mng_JumpToCertainMod()
         ftp.exec();
     });
     camera->exec();
-    return 1;
 }
 
 int CKRT_MainParaDlg::Mng_OperatorSelection(int mode)
 {
-    const int result = m_operatorSelection.Mng_OperatorSelection(mode);
+    const int result = m_form.operators().Mng_OperatorSelection(mode);
     showOperatorLists();
     return result;
 }
 
 void CKRT_MainParaDlg::showOperatorLists()
 {
-    showList(m_ui->countryList, m_operatorSelection.countries());
-    showList(m_ui->operatorList, m_operatorSelection.operators());
-}
-
-bool CKRT_MainParaDlg::modelHasSmtpSecurity() const
-{
-    const ModelDescriptor* model = m_core.model();
-    return model && model->hasSmtpSecurity;
-}
-
-bool CKRT_MainParaDlg::runUserDefinedNetworkDialog()
-{
-    // The list box shows the click on "Others......" while the dialog is open.
-    showOperatorLists();
-    CKRT_WapInternetDlg network(m_context, CKRT_WapInternetDlg::Mode::UserDefined, modelHasSmtpSecurity(),
-                                this);
-    return network.exec() == QDialog::Accepted;
+    showList(m_ui->countryList, m_form.operators().countries());
+    showList(m_ui->operatorList, m_form.operators().operators());
 }
 
 void CKRT_MainParaDlg::checkNetworkParameters()
 {
-    CKRT_WapInternetDlg network(m_context, CKRT_WapInternetDlg::Mode::CurrentParameters,
-                                modelHasSmtpSecurity(), this);
-    network.setChangeWatch(m_operatorSelection.changeWatch());
-    network.exec();
-    if (network.changeReported()) {
-        m_operatorSelection.forgetPreset();
-        showOperatorLists();
-    }
-    m_contacts.networkDialogClosed();
+    m_form.checkNetwork();
+    showOperatorLists();
     showContacts();
 }
 

@@ -20,9 +20,11 @@ namespace Ui {
 class CKRT_MainParaDlg;
 }
 
-/// Where the user works on one model's parameters: the operator lists, the
-/// camera and network dialogs, the customer fields, and SAVE to the card
-/// and the backup copy.
+/// Where the user works on one model's parameters, the view of
+/// MainDialogForm: the operator lists, the customer fields, the buttons that
+/// open the camera and network dialogs, and SAVE to the card and the backup
+/// copy. What is left here is about widgets: the save targets' list, the
+/// banner, the dialogs it opens for the form's seams.
 class CKRT_MainParaDlg : public QDialog
 {
     Q_OBJECT
@@ -36,7 +38,7 @@ public:
     bool initialise();
 
     [[nodiscard]] MainParaCore& core() { return m_core; }
-    [[nodiscard]] OperatorSelection& operatorSelection() { return m_operatorSelection; }
+    [[nodiscard]] OperatorSelection& operatorSelection() { return m_form.operators(); }
 
     /// Runs the operator-list operation and shows its result in the list boxes.
     int Mng_OperatorSelection(int mode);
@@ -67,15 +69,14 @@ private:
     /// The customer fields and the e-mail tie as the form holds them, and
     /// the focus it asks for.
     void showContacts();
-    bool runUserDefinedNetworkDialog();
-    [[nodiscard]] bool modelHasSmtpSecurity() const;
+    /// The camera dialog of the model's row.
+    void runCameraDialog();
 
     std::unique_ptr<Ui::CKRT_MainParaDlg> m_ui;
     AppContext& m_context;
     MainParaCore m_core;
-    MainDialogForm m_contacts;
+    MainDialogForm m_form;
     FormBinder* m_contactsBinder = nullptr;
-    OperatorSelection m_operatorSelection;
     ConversionTool m_conversionTool;
     GameCallAudio m_gameCallAudio;
     /// Looks for what staging had to report once it is done.
