@@ -1,10 +1,6 @@
 #include "web/WebSession.h"
 
-#include "models/DialogLayouts.h"
-#include "network/NetworkDialogRules.h"
-#include "network/SmtpProviders.h"
 #include "params/CardContents.h"
-#include "web/WebControls.h"
 #include "web/WebValues.h"
 
 #include <cstdio>
@@ -13,7 +9,6 @@
 
 using emscripten::val;
 using namespace WebValues;
-using namespace WebControls;
 
 namespace {
 
@@ -28,18 +23,6 @@ std::optional<std::string> optionalBytes(const val& bytes)
     return bytes.as<std::string>();
 }
 
-// The address control takes digits only, 0 to 255 in each part; an empty part is 0.
-int ipPart(const std::string& text)
-{
-    int value = 0;
-    for (const char c : text) {
-        if (c < '0' || c > '9')
-            break;
-        value = std::min(value * 10 + (c - '0'), 255);
-    }
-    return value;
-}
-
 } // namespace
 
 WebSession::WebSession(std::string listEntry, val ask)
@@ -50,14 +33,15 @@ WebSession::WebSession(std::string listEntry, val ask)
     const auto variant = m_model && m_model->isEncrypted() ? MainParaCore::Variant::Encrypted
                                                             : MainParaCore::Variant::Plain;
     m_core = std::make_unique<MainParaCore>(*m_context, listEntry, variant);
-    ParameterRecords& records = m_context->records();
-    m_operators = std::make_unique<OperatorSelection>(
-        records.networkParameters, records.loadedNetworkCopy, m_messages, m_core->className(),
-        variant == MainParaCore::Variant::Plain ? OperatorSelection::Variant::Plain
-                                                : OperatorSelection::Variant::Encrypted);
+    m_main = std::make_unique<MainDialogForm>(*m_core, m_messages);
     // "Others......" opens the network dialog in its user-defined mode: here
-    // the fields below the lists, which every later SAVE confirms.
-    m_operators->setUserDefinedDialog([] { return true; });
+    // the fields below the lists, which the next SAVE confirms.
+    m_main->setNetworkDialog([this](NetworkForm&) {
+        m_networkMode = NetworkForm::Mode::UserDefined;
+        return true;
+    });
+    m_main->followSendingAccount(m_shownNetwork);
+    newNetworkForms();
 }
 
 std::string WebSession::fileName() const
@@ -74,14 +58,14 @@ void WebSession::open(val cardFile, val lastSaved)
 {
     if (!m_core->Mng_CurModSaveInfoSet() || !m_model)
         return;
-    m_operators->Mng_OperatorSelection(OperatorSelection::kFill);
+    m_main->fillLists();
     m_open = OpenOutcome::fromBytes(*m_model, cardPath(), optionalBytes(cardFile), optionalBytes(lastSaved),
                                     m_context->records(), m_core->customerInfo());
     if (m_open.source == OpenOutcome::Source::BackupCopy)
         m_open.path = kLastSavedHere;
     useCard(cardFile);
-    m_emailTied = m_core->receiveEmailTiedToSender();
-    loadNetworkForm();
+    newNetworkForms();
+    m_main->load();
     newCameraForm();
     m_edited = false;
 }
@@ -97,8 +81,8 @@ void WebSession::loadSettings(val bytes, std::string name)
         return;
     }
     ParameterFile::read(*m_model, check.text, m_context->records(), m_core->customerInfo());
-    m_emailTied = m_core->receiveEmailTiedToSender();
-    loadNetworkForm();
+    newNetworkForms();
+    m_main->load();
     newCameraForm();
     m_blankClock.clear();
     m_edited = true;
@@ -135,180 +119,113 @@ void WebSession::newCameraForm()
                                                   m_messages, m_context->clock());
 }
 
-void WebSession::loadNetworkForm()
-{
-    const NetworkParameters& record = m_context->records().networkParameters;
-    m_network.typed = record.fields;
-    m_network.ip = {};
-    if (const auto parts = NetworkDialogRules::parseIpv4(record.fields[NetworkParameters::MmsIp])) {
-        for (std::size_t i = 0; i < parts->size(); ++i)
-            m_network.ip[i] = std::to_string((*parts)[i]);
-    }
-    m_network.typed[NetworkParameters::MmsIp].clear();
-    if (m_network.typed[kSendEmailAddr] == kPlaceholderAddress)
-        m_network.typed[kSendEmailAddr].clear();
-    m_network.security = static_cast<int>(smtpSecurityFromText(record.smtpSecurity));
-    m_network.encryption = m_network.security != 0;
-    m_network.edited = false;
-    m_network.ftp = m_context->records().ftpParameters;
-    m_network.ftpEdited = false;
-}
-
-void WebSession::storeNetworkForm()
+void WebSession::newNetworkForms()
 {
     ParameterRecords& records = m_context->records();
-    NetworkParameters& record = records.networkParameters;
-    NetworkDialogRules::SendingFields typed{m_network.typed[NetworkParameters::SendEmailServer],
-                                            m_network.typed[NetworkParameters::SendEmailPort],
-                                            m_network.typed[kSendEmailAddr],
-                                            m_network.typed[NetworkParameters::SendEmailPassword]};
-    const bool changed = m_operators->changeWatch() && NetworkDialogRules::sendingFieldsChanged(typed, record);
-    NetworkDialogRules::Ipv4Parts parts{};
-    for (std::size_t i = 0; i < parts.size(); ++i)
-        parts[i] = ipPart(m_network.ip[i]);
-    for (std::size_t field = 0; field < NetworkParameters::FieldCount; ++field) {
-        const std::string value = field == NetworkParameters::MmsIp
-                                      ? NetworkDialogRules::formatIpv4(parts)
-                                      : NetworkDialogRules::storedFieldText(field, m_network.typed[field]);
-        record.fields[field] = value;
-        records.loadedNetworkCopy.fields[field] = value;
-    }
-    if (record.fields[kSendEmailAddr] == kPlaceholderAddress)
-        record.fields[kSendEmailAddr].clear();
-    record.smtpSecurity = smtpSecurityText(m_network.security);
-    // The sending account no longer stands for the chosen operator's preset.
-    if (changed)
-        m_operators->forgetPreset();
-    m_network.edited = false;
+    m_network = std::make_unique<NetworkForm>(records.networkParameters, records.loadedNetworkCopy, m_messages,
+                                              m_networkMode, m_model && m_model->hasSmtpSecurity);
+    m_advanced = std::make_unique<AdvancedSetupForm>(m_messages, m_network->securityOption());
+    m_ftp = std::make_unique<FtpForm>(records.ftpParameters, m_messages);
+    m_shownNetwork = m_network->typed();
+    m_networkEdited = m_ftpEdited = false;
+}
+
+void WebSession::networkChanged(int securityBefore)
+{
+    m_networkEdited = m_edited = true;
+    // A known provider's address brings its own encryption.
+    if (m_network->securityOption() != securityBefore)
+        m_advanced = std::make_unique<AdvancedSetupForm>(m_messages, m_network->securityOption());
+    m_shownNetwork = m_network->typed();
+    m_main->sendingAddressChanged();
 }
 
 void WebSession::setCustomer(int field, std::string text)
 {
-    if (field < 0 || field >= MainParaCore::kCustomerFieldCount || (field == 4 && m_emailTied))
+    if (field < 0 || field >= static_cast<int>(MainDialogForm::kCustomerControls.size()))
         return;
-    m_core->customerInfo()[static_cast<std::size_t>(field)] = std::move(text);
+    m_main->setText(MainDialogForm::kCustomerControls[static_cast<std::size_t>(field)], text);
     m_edited = true;
-}
-
-bool WebSession::sendingServerTyped() const
-{
-    return !m_network.typed[NetworkParameters::SendEmailServer].empty();
-}
-
-void WebSession::refreshTiedEmail()
-{
-    if (m_emailTied && sendingServerTyped())
-        m_core->customerInfo()[4] = NetworkDialogRules::storedFieldText(kSendEmailAddr, m_network.typed[kSendEmailAddr]);
 }
 
 void WebSession::clickEmailTie()
 {
-    m_emailTied = !m_emailTied;
+    m_main->click(MainDialogForm::kTieBox);
     m_edited = true;
-    refreshTiedEmail();
 }
 
 void WebSession::selectCountry(int row)
 {
-    const bool others = m_operators->countries().textAt(row) == OperatorSelection::kOthers;
-    m_operators->countrySelectionChanged(row);
-    m_network.userDefined = others;
-    loadNetworkForm();
-    refreshTiedEmail();
+    m_networkMode = NetworkForm::Mode::CurrentParameters;
+    m_main->choose(MainDialogForm::kCountryList, row);
+    newNetworkForms();
+    m_main->sendingAddressChanged();
     m_edited = true;
 }
 
 void WebSession::selectOperator(int row)
 {
-    const bool others = m_operators->operators().textAt(row) == OperatorSelection::kOthers;
-    m_operators->operatorSelectionChanged(row);
-    m_network.userDefined = others;
-    loadNetworkForm();
-    refreshTiedEmail();
+    m_networkMode = NetworkForm::Mode::CurrentParameters;
+    m_main->choose(MainDialogForm::kOperatorList, row);
+    newNetworkForms();
+    m_main->sendingAddressChanged();
     m_edited = true;
 }
 
 void WebSession::setNetworkField(int field, std::string text)
 {
-    if (field < 0 || field >= static_cast<int>(NetworkParameters::FieldCount) || field == NetworkParameters::MmsIp)
+    if (field < 0 || field >= static_cast<int>(NetworkParameters::FieldCount))
         return;
-    const auto index = static_cast<std::size_t>(field);
-    if (!m_network.userDefined && index < NetworkParameters::SendEmailServer)
-        return;
-    m_network.typed[index] = std::move(text);
-    m_network.edited = true;
-    m_edited = true;
-    if (index == kSendEmailAddr) {
-        // The mail provider's server and port follow the address.
-        if (const int provider = ClassifySenderAddress(m_network.typed[index])) {
-            const SmtpProvider& row = smtpProvider(provider);
-            if (row.security) {
-                m_network.security = static_cast<int>(*row.security);
-                m_network.encryption = true;
-            }
-            m_network.typed[NetworkParameters::SendEmailServer] = std::string(row.server);
-            m_network.typed[NetworkParameters::SendEmailPort] =
-                std::string(autoFillPort(provider, static_cast<SmtpSecurity>(m_network.security)));
-        }
-    }
-    refreshTiedEmail();
+    const int before = m_network->securityOption();
+    m_network->setText(NetworkForm::kIndexedControls[static_cast<std::size_t>(field)], text);
+    networkChanged(before);
 }
 
 void WebSession::setIpPart(int part, std::string text)
 {
-    if (!m_network.userDefined || part < 0 || part >= 4)
-        return;
-    m_network.ip[static_cast<std::size_t>(part)] = text.empty() ? std::string() : std::to_string(ipPart(text));
-    m_network.edited = true;
-    m_edited = true;
+    const int before = m_network->securityOption();
+    m_network->setIpPart(part, text);
+    networkChanged(before);
 }
 
 void WebSession::clearWap()
 {
-    if (!m_network.userDefined)
-        return;
-    for (std::size_t field = NetworkParameters::MmsUrl; field <= NetworkParameters::MmsPassword; ++field)
-        m_network.typed[field].clear();
-    m_network.ip = {};
-    m_network.edited = true;
-    m_edited = true;
+    const int before = m_network->securityOption();
+    m_network->clearWap();
+    networkChanged(before);
+}
+
+void WebSession::applySecurity()
+{
+    // Advanced Setup's choice reaches the port at once, as after its OK.
+    if (const auto shown = m_advanced->shown())
+        m_network->setSecurityOption(*shown);
+    m_shownNetwork = m_network->typed();
+    m_networkEdited = m_edited = true;
 }
 
 void WebSession::setEncryption(bool on)
 {
-    // Ticking or clearing the box clears the radios, as in Advanced Setup.
-    m_network.encryption = on;
-    m_network.edited = true;
-    m_edited = true;
-    if (!on)
-        setSecurityOption(0);
-    else
-        m_network.security = 0;
+    const bool ticked = m_advanced->controls().front().value == FormControl::kChecked;
+    if (ticked != on)
+        m_advanced->click(AdvancedSetupForm::kEncryptionBox);
+    applySecurity();
 }
 
 void WebSession::setSecurityOption(int option)
 {
-    if (option < 0 || option > 3)
+    if (option < 1 || option > static_cast<int>(AdvancedSetupForm::kRadios.size()))
         return;
-    m_network.edited = true;
-    m_edited = true;
-    if (option > 0)
-        m_network.encryption = true;
-    m_network.security = option;
-    // Provider 4's port follows the encryption, as after Advanced Setup's OK.
-    const int provider = ClassifySenderAddress(m_network.typed[kSendEmailAddr]);
-    std::string& port = m_network.typed[NetworkParameters::SendEmailPort];
-    if (const auto next = portForSecurity(provider, static_cast<SmtpSecurity>(option), port))
-        port = std::string(*next);
+    m_advanced->click(AdvancedSetupForm::kRadios[static_cast<std::size_t>(option) - 1]);
+    applySecurity();
 }
 
 void WebSession::setFtpField(int field, std::string text)
 {
-    if (field < 0 || field >= static_cast<int>(FtpParameters::FieldCount))
+    if (field < 0 || field >= static_cast<int>(FtpForm::kFields.size()))
         return;
-    m_network.ftp.fields[static_cast<std::size_t>(field)] = std::move(text);
-    m_network.ftpEdited = true;
-    m_edited = true;
+    m_ftp->setText(FtpForm::kFields[static_cast<std::size_t>(field)], text);
+    m_ftpEdited = m_edited = true;
 }
 
 void WebSession::cameraChoose(int ctrlId, int position)
@@ -415,39 +332,24 @@ val WebSession::save()
     if (!m_model)
         return out;
     // What the dialogs' OK buttons refuse keeps the save from starting.
-    if (m_network.edited) {
-        NetworkDialogRules::SendingFields typed{m_network.typed[NetworkParameters::SendEmailServer],
-                                                m_network.typed[NetworkParameters::SendEmailPort],
-                                                m_network.typed[kSendEmailAddr],
-                                                m_network.typed[NetworkParameters::SendEmailPassword]};
-        if (const auto field = NetworkDialogRules::firstIncompleteSendingField(typed)) {
-            m_messages.warning(NetworkDialogRules::kSendingIncomplete);
-            out.set("focus", kNetworkControls[*field]);
-            // Every item the message means, each found by the same rule.
+    if (m_networkEdited) {
+        if (!m_network->check()) {
+            out.set("focus", m_network->focus());
+            // Every item the message means.
             val invalid = val::array();
-            for (auto next = field; next; next = NetworkDialogRules::firstIncompleteSendingField(typed)) {
-                invalid.call<void>("push", kNetworkControls[*next]);
-                std::string* text = *next == NetworkParameters::SendEmailServer ? &typed.server
-                                    : *next == NetworkParameters::SendEmailPort ? &typed.port
-                                    : *next == kSendEmailAddr                   ? &typed.address
-                                                                                : &typed.password;
-                *text = "filled";
-            }
+            for (const int id : m_network->incompleteControls())
+                invalid.call<void>("push", id);
             out.set("invalid", invalid);
             return out;
         }
-        if (m_network.encryption && m_network.security == 0) {
-            m_messages.warning(NetworkDialogRules::kNoEncryptionWay);
-            out.set("focus", kEncryptionBox);
+        if (!m_advanced->ok()) {
+            out.set("focus", AdvancedSetupForm::kEncryptionBox);
             return out;
         }
     }
-    if (m_network.ftpEdited && m_model->hasFtpSection) {
-        if (const auto field = NetworkDialogRules::firstEmptyFtpField(m_network.ftp)) {
-            m_messages.warning(NetworkDialogRules::kFtpIncomplete);
-            out.set("focus", kFtpControls[*field]);
-            return out;
-        }
+    if (m_ftpEdited && m_model->hasFtpSection && !m_ftp->check()) {
+        out.set("focus", m_ftp->focus());
+        return out;
     }
     if (const auto picker = blankClockControl()) {
         m_messages.warning(kNoClock);
@@ -463,17 +365,21 @@ val WebSession::save()
     }
 
     ParameterRecords& records = m_context->records();
-    if (m_network.edited)
-        storeNetworkForm();
-    if (m_network.ftpEdited) {
-        records.ftpParameters = NetworkDialogRules::storedFtpFields(m_network.ftp);
-        m_network.ftpEdited = false;
+    if (m_networkEdited) {
+        m_network->setChangeWatch(m_main->operators().changeWatch());
+        m_network->reportChange();
+        m_network->save();
+        // The sending account no longer stands for the chosen operator's preset.
+        if (m_network->changeReported())
+            m_main->operators().forgetPreset();
     }
+    if (m_ftpEdited)
+        m_ftp->store();
     if (m_camera && m_camera->edited())
         m_camera->store();
-    // The record is what the page shows again, as the dialog keeps showing
-    // what the user left.
-    loadNetworkForm();
+    // The records are what the page shows again, as the dialogs show what
+    // they stored.
+    newNetworkForms();
 
     // The card's file and the backup copy, which the page offers as a download.
     SaveFlow::Setup setup;

@@ -3,7 +3,10 @@
 #include "audio/GameCallPlacement.h"
 #include "camera/CameraDialogForm.h"
 #include "context/AppContext.h"
-#include "network/OperatorSelection.h"
+#include "network/AdvancedSetupForm.h"
+#include "network/FtpForm.h"
+#include "network/NetworkForm.h"
+#include "params/MainDialogForm.h"
 #include "params/MainParaCore.h"
 #include "params/OpenOutcome.h"
 #include "params/SaveFlow.h"
@@ -12,17 +15,19 @@
 
 #include <emscripten/val.h>
 
-#include <array>
 #include <memory>
 #include <optional>
 #include <set>
 #include <string>
 
-/// One model's main dialog in the browser. The page reaches the card
-/// itself: it hands the card file's bytes to open(), carries out the save's
-/// steps (the question, the backup copy, the card file, the sound) and says
-/// how each went. It draws what state() says and hands every choice back
-/// here; no rule lives in the page.
+/// One model's main dialog in the browser, over the core's forms: the main
+/// dialog's, and the camera, network, Advanced Setup and FTP dialogs' shown
+/// inline, whose OK is the page's SAVE. The page reaches the card itself:
+/// it hands the card file's bytes to open(), carries out the save's steps
+/// (the question, the backup copy, the card file, the sound) and says how
+/// each went. It draws what state() says and hands every choice back here;
+/// no rule lives in the page, and none here but the order of the forms'
+/// steps.
 class WebSession
 {
 public:
@@ -114,18 +119,6 @@ public:
     void soundWritten(bool ok, std::string cause);
 
 private:
-    struct NetworkForm
-    {
-        std::array<std::string, NetworkParameters::FieldCount> typed;
-        std::array<std::string, 4> ip;
-        bool userDefined = false;
-        bool encryption = false;
-        int security = 0;
-        bool edited = false;
-        FtpParameters ftp;
-        bool ftpEdited = false;
-    };
-
     /// A file at the card's place that the open could not read, which the
     /// next save replaces.
     struct Unreadable
@@ -135,13 +128,14 @@ private:
         std::string bytes;
     };
 
-    void loadNetworkForm();
+    /// The network, Advanced Setup and FTP forms over the records.
+    void newNetworkForms();
+    /// After a network field changed: what the tie and the encryption follow.
+    void networkChanged(int securityBefore);
+    void applySecurity();
     [[nodiscard]] std::optional<int> blankClockControl() const;
     [[nodiscard]] std::optional<std::string> clockNote() const;
-    void storeNetworkForm();
     void newCameraForm();
-    void refreshTiedEmail();
-    [[nodiscard]] bool sendingServerTyped() const;
     [[nodiscard]] emscripten::val step();
 
     const ModelDescriptor* m_model;
@@ -149,16 +143,23 @@ private:
     WebMessageService m_messages;
     std::unique_ptr<AppContext> m_context;
     std::unique_ptr<MainParaCore> m_core;
-    std::unique_ptr<OperatorSelection> m_operators;
+    std::unique_ptr<MainDialogForm> m_main;
     std::unique_ptr<CameraDialogForm> m_camera;
+    std::unique_ptr<NetworkForm> m_network;
+    std::unique_ptr<AdvancedSetupForm> m_advanced;
+    std::unique_ptr<FtpForm> m_ftp;
+    /// "Others......" leads to the network fields in the user-defined mode.
+    NetworkForm::Mode m_networkMode = NetworkForm::Mode::CurrentParameters;
+    /// What the network fields hold now, which a tied address follows.
+    NetworkParameters m_shownNetwork;
+    bool m_networkEdited = false;
+    bool m_ftpEdited = false;
     GameCallPlacement m_placement;
-    NetworkForm m_network;
     OpenOutcome m_open;
     /// The card's valid file as it stands, which a save writes over.
     std::string m_cardBase;
     std::optional<SaveFlow> m_flow;
     std::optional<Unreadable> m_unreadable;
-    bool m_emailTied = false;
     bool m_edited = false;
     /// Clock pickers the user left empty (the form keeps its last time).
     std::set<int> m_blankClock;

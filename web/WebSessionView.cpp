@@ -3,14 +3,13 @@
 #include "web/WebSession.h"
 
 #include "models/DialogLayouts.h"
-#include "network/NetworkDialogRules.h"
 #include "network/SmtpProviders.h"
-#include "web/WebControls.h"
 #include "web/WebValues.h"
+
+#include <algorithm>
 
 using emscripten::val;
 using namespace WebValues;
-using namespace WebControls;
 
 val WebSession::state()
 {
@@ -28,72 +27,86 @@ val WebSession::state()
     // Contacts: the main dialog's customer fields.
     const char* main = "CKRT_MainParaDlg";
     val contacts = val::array();
-    for (std::size_t i = 0; i < kCustomerControls.size(); ++i) {
+    for (std::size_t i = 0; i < MainDialogForm::kCustomerControls.size(); ++i) {
+        const int id = MainDialogForm::kCustomerControls[i];
+        const FormControl& c = *m_main->control(id);
         val field = val::object();
-        const int id = kCustomerControls[i];
         field.set("ctrlId", id);
         field.set("name", std::string(DialogLayouts::widget(layout(main), id)->name));
         field.set("label", i == 0 && m_model ? std::string(m_model->firstPhoneLabel) : label(main, id));
-        field.set("text", m_core->customerInfo()[i]);
-        field.set("readOnly", i == 4 && m_emailTied);
+        field.set("text", c.text);
+        field.set("readOnly", c.readOnly && m_main->emailTied());
         contacts.call<void>("push", field);
     }
     out.set("contacts", contacts);
-    out.set("contactsGroup", groupOf(main, kCustomerControls[0]));
-    out.set("emailTied", m_emailTied);
+    out.set("contactsGroup", groupOf(main, MainDialogForm::kCustomerControls[0]));
+    out.set("emailTied", m_main->emailTied());
     out.set("emailTieLabel", label("CKRT_WapInternetDlg", 1020));
 
     // Network: the country and operator lists, the network dialog's fields.
     val network = val::object();
-    network.set("group", groupOf(main, 1003));
-    network.set("countryLabel", label(main, 1003));
-    network.set("operatorLabel", label(main, 1004));
-    network.set("countries", array(m_operators->countries().items));
-    network.set("country", m_operators->countries().selected);
-    network.set("operators", array(m_operators->operators().items));
-    network.set("operator", m_operators->operators().selected);
-    network.set("userDefined", m_network.userDefined);
-    network.set("topLine", std::string(m_network.userDefined ? NetworkDialogRules::kUserDefinedLine
-                                                             : NetworkDialogRules::kCurrentParametersLine));
+    const FormControl& countries = *m_main->control(MainDialogForm::kCountryList);
+    const FormControl& operators = *m_main->control(MainDialogForm::kOperatorList);
+    network.set("group", groupOf(main, countries.ctrlId));
+    network.set("countryLabel", label(main, countries.ctrlId));
+    network.set("operatorLabel", label(main, operators.ctrlId));
+    network.set("countries", array(countries.items));
+    network.set("country", countries.value);
+    network.set("operators", array(operators.items));
+    network.set("operator", operators.value);
+    network.set("userDefined", m_networkMode == NetworkForm::Mode::UserDefined);
+    network.set("topLine", m_network->control(NetworkForm::kTopLine)->label);
     const char* wap = "CKRT_WapInternetDlg";
     val fields = val::array();
-    for (std::size_t i = 0; i < kNetworkControls.size(); ++i) {
+    for (std::size_t i = 0; i < NetworkParameters::FieldCount; ++i) {
+        const int id = NetworkForm::kIndexedControls[i];
+        const FormControl& c = *m_network->control(id);
         val field = val::object();
-        const int id = kNetworkControls[i];
         field.set("index", static_cast<int>(i));
         field.set("ctrlId", id);
         field.set("name", std::string(DialogLayouts::widget(layout(wap), id)->name));
         field.set("label", label(wap, id));
         field.set("group", groupOf(wap, id));
-        field.set("text", m_network.typed[i]);
+        // The page draws the placeholder itself.
+        field.set("text", c.placeholder || i == NetworkParameters::MmsIp ? std::string() : c.text);
+        field.set("enabled", c.enabled);
         const bool sending = i >= NetworkParameters::SendEmailServer;
-        field.set("enabled", m_network.userDefined || sending);
         field.set("required", sending);
         field.set("password", i == NetworkParameters::MmsPassword || i == NetworkParameters::GprsPassword ||
                                   i == NetworkParameters::SendEmailPassword);
         fields.call<void>("push", field);
     }
     network.set("fields", fields);
-    network.set("ip", array(std::vector<std::string>(m_network.ip.begin(), m_network.ip.end())));
+    const std::array<std::string, 4> ip = m_network->ipParts();
+    network.set("ip", array(std::vector<std::string>(ip.begin(), ip.end())));
     network.set("placeholder", std::string(kPlaceholderAddress));
-    network.set("clearLabel", widgetText(wap, 1017));
+    network.set("clearLabel", widgetText(wap, NetworkForm::kClearButton));
     const char* advanced = "CKRT_AdvancedSetupDlg";
-    network.set("securityGroup", groupOf(advanced, kEncryptionBox));
-    network.set("encryptionLabel", widgetText(advanced, kEncryptionBox));
-    network.set("encryption", m_network.encryption);
-    network.set("security", m_network.security);
+    network.set("securityGroup", groupOf(advanced, AdvancedSetupForm::kEncryptionBox));
+    network.set("encryptionLabel", widgetText(advanced, AdvancedSetupForm::kEncryptionBox));
+    int security = 0;
     val radios = val::array();
-    for (const int id : kSecurityRadios)
-        radios.call<void>("push", widgetText(advanced, id));
+    for (const FormControl& c : m_advanced->controls()) {
+        if (c.ctrlId == AdvancedSetupForm::kEncryptionBox) {
+            network.set("encryption", c.value == FormControl::kChecked);
+        } else if (c.kind == FormControl::Kind::Radio) {
+            radios.call<void>("push", widgetText(advanced, c.ctrlId));
+            if (c.value == FormControl::kChecked)
+                security = static_cast<int>(radios["length"].as<unsigned>());
+        }
+    }
+    network.set("security", security);
     network.set("securityLabels", radios);
     const char* ftpLayout = "CKRT_FtpSettingDlg";
-    network.set("ftpGroup", groupOf(ftpLayout, kFtpControls[0]));
+    network.set("ftpGroup", groupOf(ftpLayout, FtpForm::kFields[0]));
     val ftp = val::array();
-    for (std::size_t i = 0; i < kFtpControls.size(); ++i) {
+    for (std::size_t i = 0; i < FtpForm::kFields.size(); ++i) {
+        const auto c = std::find_if(m_ftp->controls().begin(), m_ftp->controls().end(),
+                                    [&](const FormControl& control) { return control.ctrlId == FtpForm::kFields[i]; });
         val field = val::object();
-        field.set("ctrlId", kFtpControls[i]);
-        field.set("label", label(ftpLayout, kFtpControls[i]));
-        field.set("text", m_network.ftp.fields[i]);
+        field.set("ctrlId", FtpForm::kFields[i]);
+        field.set("label", label(ftpLayout, FtpForm::kFields[i]));
+        field.set("text", c == m_ftp->controls().end() ? std::string() : c->text);
         field.set("password", i == FtpParameters::FtpPassword);
         ftp.call<void>("push", field);
     }
@@ -166,12 +179,12 @@ val WebSession::state()
 val WebSession::controlIds()
 {
     val out = val::object();
-    out.set("ipAddress", kNetworkControls[NetworkParameters::MmsIp]);
-    out.set("sendServer", kNetworkControls[NetworkParameters::SendEmailServer]);
-    out.set("sendAddress", kNetworkControls[kSendEmailAddr]);
-    out.set("encryption", kEncryptionBox);
+    out.set("ipAddress", NetworkForm::kIndexedControls[NetworkParameters::MmsIp]);
+    out.set("sendServer", NetworkForm::kIndexedControls[NetworkParameters::SendEmailServer]);
+    out.set("sendAddress", NetworkForm::kIndexedControls[NetworkParameters::SendEmailAddr]);
+    out.set("encryption", AdvancedSetupForm::kEncryptionBox);
     val ftp = val::array();
-    for (const int id : kFtpControls)
+    for (const int id : FtpForm::kFields)
         ftp.call<void>("push", id);
     out.set("ftp", ftp);
     out.set("addAudio", CameraCtl::AddAudio);
