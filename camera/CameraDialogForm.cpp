@@ -334,6 +334,9 @@ void CameraDialogForm::click(int ctrlId)
     m_edited = true;
     if (ctrlId == Ctl::SetClock) {
         setValue(Ctl::SetClock, valueOf(Ctl::SetClock) == kChecked ? kUnchecked : kChecked);
+        // Ticked, the pickers show now: nothing is left empty.
+        if (valueOf(Ctl::SetClock) == kChecked)
+            m_blankPickers.clear();
         showClock();
         return;
     }
@@ -377,7 +380,11 @@ void CameraDialogForm::setText(int ctrlId, std::string_view text)
         field->text = field->maxLength > 0 ? std::string(leadingBytes(text, static_cast<std::size_t>(field->maxLength)))
                                            : std::string(text);
         m_edited = true;
+    } else if ((ctrlId == Ctl::ClockDate || ctrlId == Ctl::ClockTime) && text.empty()) {
+        m_blankPickers.insert(ctrlId);
+        m_edited = true;
     } else if (ctrlId == Ctl::ClockDate) {
+        m_blankPickers.erase(ctrlId);
         if (const auto date = parseNumbers(text, '-', 3);
             date && (*date)[0] >= CUtil::kFirstClockYear && (*date)[0] <= CUtil::kLastClockYear) {
             LocalDateTime t = picked();
@@ -388,6 +395,7 @@ void CameraDialogForm::setText(int ctrlId, std::string_view text)
             m_edited = true;
         }
     } else if (ctrlId == Ctl::ClockTime) {
+        m_blankPickers.erase(ctrlId);
         if (const auto time = parseNumbers(text, ':', 2)) {
             LocalDateTime t = picked();
             t.hour = (*time)[0];
@@ -514,6 +522,25 @@ void CameraDialogForm::setPickers(const LocalDateTime& time)
         date->text = std::to_string(time.year) + '-' + twoDigits(time.month) + '-' + twoDigits(time.day);
     if (Control* clock = find(Ctl::ClockTime))
         clock->text = twoDigits(time.hour) + ':' + twoDigits(time.minute) + ':' + twoDigits(time.second);
+}
+
+std::optional<int> CameraDialogForm::blankPicker() const
+{
+    for (const int id : m_blankPickers) {
+        const Control* picker = control(id);
+        if (picker && picker->visible && picker->enabled)
+            return id;
+    }
+    return std::nullopt;
+}
+
+std::optional<LocalDateTime> CameraDialogForm::shownClock() const
+{
+    const Control* setClock = control(Ctl::SetClock);
+    const Control* date = control(Ctl::ClockDate);
+    if (!setClock || !date || !date->visible || setClock->value == kChecked || blankPicker())
+        return std::nullopt;
+    return picked();
 }
 
 LocalDateTime CameraDialogForm::picked() const

@@ -61,7 +61,9 @@ public:
     /// The user typed the camera name or an editable list's text, or picked
     /// a date ("YYYY-MM-DD") or a time ("HH:MM" or "HH:MM:SS"); text that
     /// is no date or time, or a date the camera clock cannot hold, is
-    /// ignored.
+    /// ignored. A picker emptied (where a front end lets one be) keeps the
+    /// last clock, which must then not be saved as the user's: see
+    /// blankPicker().
     void setText(int ctrlId, std::string_view text);
     /// "Add Audio": the file the user picked (nothing when the choice was
     /// cancelled) and whether it is there.
@@ -77,6 +79,13 @@ public:
     [[nodiscard]] bool edited() const { return m_edited; }
     /// True once the user chose the send-to radio that leads to the FTP settings.
     [[nodiscard]] bool ftpChosen() const { return m_ftpChosen; }
+
+    /// A clock picker the user emptied that is shown and enabled, which
+    /// keeps a save from starting.
+    [[nodiscard]] std::optional<int> blankPicker() const;
+    /// The clock the pickers show while they are the user's to set (Set
+    /// Clock not ticked); nothing otherwise.
+    [[nodiscard]] std::optional<LocalDateTime> shownClock() const;
 
     /// OK: asks, stores and confirms; true when the dialog closes.
     bool ok();
@@ -122,4 +131,5 @@ private:
     bool m_refused = false;
     bool m_edited = false;
     bool m_ftpChosen = false;
+    std::set<int> m_blankPickers;
 };

@@ -3,7 +3,6 @@
 #include "params/CardContents.h"
 #include "web/WebValues.h"
 
-#include <cstdio>
 #include <optional>
 #include <vector>
 
@@ -84,7 +83,6 @@ void WebSession::loadSettings(val bytes, std::string name)
     newNetworkForms();
     m_main->load();
     newCameraForm();
-    m_blankClock.clear();
     m_edited = true;
     m_messages.information("The settings of " + name + " are shown: save to put them on the card.");
 }
@@ -248,51 +246,22 @@ void WebSession::cameraText(int ctrlId, std::string text)
 {
     if (!m_camera)
         return;
-    // A picker emptied keeps the form's last time, which must not be saved
-    // as if the user had chosen it.
-    if (ctrlId == CameraCtl::ClockDate || ctrlId == CameraCtl::ClockTime) {
-        if (text.empty())
-            m_blankClock.insert(ctrlId);
-        else
-            m_blankClock.erase(ctrlId);
-    }
     m_camera->setText(ctrlId, text);
     m_edited = true;
 }
 
-std::optional<int> WebSession::blankClockControl() const
-{
-    for (const int id : m_blankClock) {
-        const CameraDialogForm::Control* picker = m_camera ? m_camera->control(id) : nullptr;
-        if (picker && picker->visible && picker->enabled)
-            return id;
-    }
-    return std::nullopt;
-}
-
 std::optional<std::string> WebSession::clockNote() const
 {
-    if (!m_camera || blankClockControl())
-        return std::nullopt;
-    const CameraDialogForm::Control* setClock = m_camera->control(CameraCtl::SetClock);
-    const CameraDialogForm::Control* date = m_camera->control(CameraCtl::ClockDate);
-    const CameraDialogForm::Control* time = m_camera->control(CameraCtl::ClockTime);
-    if (!setClock || !date || !time || !date->visible || setClock->value == CameraDialogForm::kChecked)
-        return std::nullopt;
-    LocalDateTime shown;
-    if (std::sscanf(date->text.c_str(), "%d-%d-%d", &shown.year, &shown.month, &shown.day) != 3 ||
-        std::sscanf(time->text.c_str(), "%d:%d:%d", &shown.hour, &shown.minute, &shown.second) < 2)
-        return std::nullopt;
-    return CardContents::clockNote(shown, m_clock.now());
+    const std::optional<LocalDateTime> shown = m_camera ? m_camera->shownClock() : std::nullopt;
+    return shown ? CardContents::clockNote(*shown, m_clock.now()) : std::nullopt;
 }
 
 void WebSession::setClockFromComputer()
 {
     const CameraDialogForm::Control* setClock = m_camera ? m_camera->control(CameraCtl::SetClock) : nullptr;
-    if (!setClock || !setClock->enabled || setClock->value == CameraDialogForm::kChecked)
+    if (!setClock || setClock->value == CameraDialogForm::kChecked)
         return;
     m_camera->click(CameraCtl::SetClock);
-    m_blankClock.clear();
     m_edited = true;
 }
 
@@ -321,7 +290,6 @@ void WebSession::defaultSetting()
         m_camera->store();
     m_core->defaultSetting();
     newCameraForm();
-    m_blankClock.clear();
     m_edited = true;
 }
 
@@ -351,7 +319,7 @@ val WebSession::save()
         out.set("focus", m_ftp->focus());
         return out;
     }
-    if (const auto picker = blankClockControl()) {
+    if (const auto picker = m_camera ? m_camera->blankPicker() : std::nullopt) {
         m_messages.warning(kNoClock);
         out.set("focus", *picker);
         return out;

@@ -17,7 +17,6 @@
 
 #include <memory>
 #include <optional>
-#include <set>
 #include <string>
 
 /// One model's main dialog in the browser, over the core's forms: the main
@@ -133,7 +132,6 @@ private:
     /// After a network field changed: what the tie and the encryption follow.
     void networkChanged(int securityBefore);
     void applySecurity();
-    [[nodiscard]] std::optional<int> blankClockControl() const;
     [[nodiscard]] std::optional<std::string> clockNote() const;
     void newCameraForm();
     [[nodiscard]] emscripten::val step();
@@ -161,8 +159,6 @@ private:
     std::optional<SaveFlow> m_flow;
     std::optional<Unreadable> m_unreadable;
     bool m_edited = false;
-    /// Clock pickers the user left empty (the form keeps its last time).
-    std::set<int> m_blankClock;
     std::string m_soundName;
     std::string m_soundInfo;
 };

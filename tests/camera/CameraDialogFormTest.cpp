@@ -235,6 +235,7 @@ TEST_F(CameraDialogFormTest, ClockIsSetOnSaveOrPicked)
     EXPECT_EQ(control(stored, Ctl::SetClock).value, Form::kUnchecked);
     EXPECT_TRUE(control(stored, Ctl::ClockTime).enabled);
     EXPECT_EQ(control(stored, Ctl::ClockDate).text, "2023-12-31");
+    EXPECT_EQ(stored.shownClock(), (LocalDateTime{2023, 12, 31, 23, 59, 58}));
     stored.setText(Ctl::ClockDate, "2025-02-28");
     stored.setText(Ctl::ClockTime, "06:30");
     stored.setText(Ctl::ClockTime, "no time");
@@ -242,7 +243,19 @@ TEST_F(CameraDialogFormTest, ClockIsSetOnSaveOrPicked)
     EXPECT_EQ(settings.clock(), (LocalDateTime{2025, 2, 28, 6, 30, 0}));
     EXPECT_FALSE(settings.setClock());
 
+    // A picker emptied keeps the last clock, which is then no one's choice.
+    stored.setText(Ctl::ClockDate, "");
+    EXPECT_EQ(stored.blankPicker(), Ctl::ClockDate);
+    EXPECT_EQ(stored.shownClock(), std::nullopt);
+    EXPECT_EQ(control(stored, Ctl::ClockDate).text, "2025-02-28");
+    stored.setText(Ctl::ClockDate, "2025-03-01");
+    EXPECT_EQ(stored.blankPicker(), std::nullopt);
+    stored.setText(Ctl::ClockTime, "");
+    EXPECT_EQ(stored.blankPicker(), Ctl::ClockTime);
+
     stored.click(Ctl::SetClock);
+    EXPECT_EQ(stored.blankPicker(), std::nullopt) << "ticked, nothing is left empty";
+    EXPECT_EQ(stored.shownClock(), std::nullopt) << "the clock is the PC's, not the user's";
     EXPECT_EQ(control(stored, Ctl::ClockDate).text, "2024-03-05") << "ticked, the pickers follow the PC";
     stored.store();
     EXPECT_TRUE(settings.setClock());
