@@ -40,7 +40,8 @@ namespace {
 const std::map<std::pair<std::string, std::string>, std::string>& meanings()
 {
     static const std::map<std::pair<std::string, std::string>, std::string> words{
-        {{"KRTFileMark", "Model"}, "which model's file this is; a file whose value is not the model's own is not read"},
+        {{"KRTFileMark", "Model"},
+         "which model's file this is; a file whose value is not the model's own is not read"},
         {{"Via WAP Settings", "URL"}, "the MMS server (MMSC) address"},
         {{"Via WAP Settings", "APN"}, "the access point for MMS"},
         {{"Via WAP Settings", "IP"}, "the MMS proxy's address"},
@@ -50,7 +51,8 @@ const std::map<std::pair<std::string, std::string>, std::string>& meanings()
         {{"Via Internet Settings", "GPRSAPN"}, "the access point for mobile data"},
         {{"Via Internet Settings", "GPRSAccount"}, "the user name of the data access point"},
         {{"Via Internet Settings", "GPRSPassword"}, "the password of the data access point"},
-        {{"Via Internet Settings", "SendEmailServer"}, "the outgoing mail (SMTP) server the camera sends through"},
+        {{"Via Internet Settings", "SendEmailServer"},
+         "the outgoing mail (SMTP) server the camera sends through"},
         {{"Via Internet Settings", "SendEmailPort"}, "that server's port"},
         {{"Via Internet Settings", "SendEmailAddr"}, "the address the camera sends from"},
         {{"Via Internet Settings", "SendEmailPassword"}, "that account's password"},
@@ -60,7 +62,8 @@ const std::map<std::pair<std::string, std::string>, std::string>& meanings()
         {{"Via FTP Settings", "FTPAccount"}, "the FTP user name"},
         {{"Via FTP Settings", "FTPPassword"}, "the FTP password"},
         {{"Receive number and receive email", "AdministratorNum"},
-         "the first phone number (the administrator's, on most models), which may also control the camera by SMS"},
+         "the first phone number (the administrator's, on most models), which may also control the camera by "
+         "SMS"},
         {{"Receive number and receive email", "PhoneNum2"}, "the second phone number that receives pictures"},
         {{"Receive number and receive email", "PhoneNum3"}, "the third phone number"},
         {{"Receive number and receive email", "PhoneNum4"}, "the fourth phone number"},
@@ -85,7 +88,8 @@ const std::map<std::pair<std::string, std::string>, std::string>& meanings()
         {{"Camera Setting", "GameCall Hour"}, "the hour it plays"},
         {{"Camera Setting", "GameCall Minute"}, "the minute it plays"},
         {{"Camera Setting", "GameCall PlayTime"}, "how often it plays, less one (-1: OFF)"},
-        {{"Camera Setting", "Clock Year"}, "the camera clock's year, which the camera takes when it reads the file"},
+        {{"Camera Setting", "Clock Year"},
+         "the camera clock's year, which the camera takes when it reads the file"},
         {{"Camera Setting", "Clock Month"}, "its month"},
         {{"Camera Setting", "Clock Day"}, "its day"},
         {{"Camera Setting", "Clock Hour"}, "its hour"},
@@ -97,7 +101,8 @@ const std::map<std::pair<std::string, std::string>, std::string>& meanings()
         {{"Camera Setting", "Work Hour StopH"}, "the stop time's hour"},
         {{"Camera Setting", "Work Hour StopM"}, "the stop time's minute"},
         {{"Camera Setting", "Work Day"}, "the days the camera works"},
-        {{"Camera Setting", "Send To"}, "where pictures are sent (the send-to radios, or the list, of the model's dialog)"},
+        {{"Camera Setting", "Send To"},
+         "where pictures are sent (the send-to radios, or the list, of the model's dialog)"},
         {{"Camera Setting", "Send Mode"}, "when pictures are sent"},
         {{"Camera Setting", "Max Number"}, "the most pictures sent a day"},
         {{"Camera Setting", "DR Time H"}, "the daily report's hour"},
@@ -133,21 +138,9 @@ void require(bool fact, const std::string& what)
 
 std::string layoutName(CameraLayout layout)
 {
-    switch (layout) {
-    case CameraLayout::A:
-        return "A";
-    case CameraLayout::B:
-        return "B";
-    case CameraLayout::BEnc:
-        return "B-enc";
-    case CameraLayout::C:
-        return "C";
-    case CameraLayout::D:
-        return "D";
-    case CameraLayout::E:
-        return "E";
-    }
-    return "?";
+    // As krt-cli models names them.
+    static constexpr const char* kNames[] = {"A", "B", "B-enc", "C", "D", "E"};
+    return kNames[static_cast<int>(layout)];
 }
 
 /// A table cell: the pipe would end it.
@@ -350,7 +343,8 @@ std::vector<const ModelDescriptor*> modelsWithSection(const std::vector<ModelKey
 {
     std::vector<const ModelDescriptor*> out;
     for (const ModelKeys& m : models) {
-        if (std::any_of(m.keys.begin(), m.keys.end(), [&](const FileKeyRule& k) { return k.section == section; }))
+        if (std::any_of(m.keys.begin(), m.keys.end(),
+                        [&](const FileKeyRule& k) { return k.section == section; }))
             out.push_back(m.model);
     }
     return out;
@@ -370,7 +364,8 @@ void keyTable(std::ostream& out, const std::vector<ModelKeys>& models, const std
     for (const ModelKeys& m : models)
         longestFirst.push_back(&m);
     const auto count = [&](const ModelKeys* m) {
-        return std::count_if(m->keys.begin(), m->keys.end(), [&](const FileKeyRule& k) { return k.section == section; });
+        return std::count_if(m->keys.begin(), m->keys.end(),
+                             [&](const FileKeyRule& k) { return k.section == section; });
     };
     std::stable_sort(longestFirst.begin(), longestFirst.end(),
                      [&](const ModelKeys* a, const ModelKeys* b) { return count(a) > count(b); });
@@ -394,7 +389,8 @@ void keyTable(std::ostream& out, const std::vector<ModelKeys>& models, const std
                 continue;
             auto& list = variants[key.key];
             const std::string values = valuesOf(key);
-            auto same = std::find_if(list.begin(), list.end(), [&](const auto& v) { return v.first == values; });
+            auto same =
+                std::find_if(list.begin(), list.end(), [&](const auto& v) { return v.first == values; });
             if (same == list.end())
                 list.push_back({values, {m.model}});
             else
@@ -447,18 +443,19 @@ void modelsTable(std::ostream& out)
         << "| --- | --- | --- | --- | --- | --- | --- | --- |\n";
     for (const ModelDescriptor& model : ModelCatalogue::all()) {
         out << "| " << model.listEntry << " | `" << model.fileName << "` | `" << model.modelValue << "` | "
-            << layoutName(model.cameraLayout) << " | " << model.cameraDialog << " | " << yesNo(model.hasFtpSection)
-            << " | " << yesNo(model.hasSmtpSecurity) << " | " << yesNo(model.hasGameCallAudio) << " |\n";
+            << layoutName(model.cameraLayout) << " | " << model.cameraDialog << " | "
+            << yesNo(model.hasFtpSection) << " | " << yesNo(model.hasSmtpSecurity) << " | "
+            << yesNo(model.hasGameCallAudio) << " |\n";
     }
 }
 
-void sectionsTable(std::ostream& out, const std::vector<ModelKeys>& models, const std::vector<std::string>& order)
+void sectionsTable(std::ostream& out, const std::vector<ModelKeys>& models,
+                   const std::vector<std::string>& order)
 {
     out << "| # | section | written for |\n| --- | --- | --- |\n";
     for (std::size_t i = 0; i < order.size(); ++i) {
         const auto with = modelsWithSection(models, order[i]);
-        out << "| " << i + 1 << " | `[" << order[i] << "]` | "
-            << whichModels(with) << " |\n";
+        out << "| " << i + 1 << " | `[" << order[i] << "]` | " << whichModels(with) << " |\n";
     }
 }
 
@@ -472,7 +469,8 @@ void cameraOrders(std::ostream& out, const std::vector<ModelKeys>& models)
             if (key.section == CameraSettingsSection::kSection)
                 keys.push_back(key.key);
         }
-        auto same = std::find_if(orders.begin(), orders.end(), [&](const auto& o) { return o.first == keys; });
+        auto same =
+            std::find_if(orders.begin(), orders.end(), [&](const auto& o) { return o.first == keys; });
         if (same == orders.end())
             orders.push_back({keys, {m.model}});
         else
@@ -506,7 +504,7 @@ void crossKeyRules(std::ostream& out)
             if (trimmed(pir.items[i]) == "OFF")
                 pirOff = static_cast<int>(i) + pir.offset;
         }
-        const std::map<CameraKey, int> bothOff{{CameraKey::TimeLapse, 0},  {CameraKey::PirTrigger, pirOff},
+        const std::map<CameraKey, int> bothOff{{CameraKey::TimeLapse, 0},    {CameraKey::PirTrigger, pirOff},
                                                {CameraKey::ClockYear, 2024}, {CameraKey::ClockMonth, 2},
                                                {CameraKey::ClockDay, 30},    {CameraKey::ClockHour, 12},
                                                {CameraKey::ClockMinute, 0},  {CameraKey::ClockSecond, 0}};
@@ -541,7 +539,8 @@ std::string hexBytes(std::string_view bytes)
 /// The facts of the text the page states, checked against the code.
 void checkTextFacts(const std::vector<ModelKeys>& models)
 {
-    const auto plain = std::find_if(models.begin(), models.end(), [](const ModelKeys& m) { return !m.model->isEncrypted(); });
+    const auto plain = std::find_if(models.begin(), models.end(),
+                                    [](const ModelKeys& m) { return !m.model->isEncrypted(); });
     require(plain != models.end(), "that models with a plain file exist");
     const ModelDescriptor& model = *plain->model;
     const std::string text = ParameterFile::render(model, ParameterRecords{}, {}, LocalDateTime{}).text();
@@ -573,7 +572,8 @@ void binSection(std::ostream& out, const std::vector<ModelKeys>& models)
         if (m.model->isEncrypted())
             encrypted.push_back(m.model);
     }
-    const std::string sample = "[KRTFileMark]\r\nModel=" + std::string(encrypted.front()->modelValue) + "\r\n";
+    const std::string sample =
+        "[KRTFileMark]\r\nModel=" + std::string(encrypted.front()->modelValue) + "\r\n";
     const std::string encoded = ParameterFileCodec::encode(sample);
     require(ParameterFileCodec::decode(encoded) == sample, "that decoding gives the text back");
     for (std::size_t i = 0, j = 0; i < sample.size(); ++i) {
@@ -595,7 +595,8 @@ void binSection(std::ostream& out, const std::vector<ModelKeys>& models)
         << " bytes at most;\n"
         << "3. every byte b becomes 255 − b.\n\n"
         << "Reading reverses it: it stops at the end, at a byte 0xFF (a NUL before encoding) or after "
-        << grouped(ParameterFileCodec::kMaxTextBytes) << " bytes (a camera reads no more), and LF becomes CR LF again. "
+        << grouped(ParameterFileCodec::kMaxTextBytes)
+        << " bytes (a camera reads no more), and LF becomes CR LF again. "
         << "A save whose text would take more than " << grouped(ParameterFileCodec::kMaxTextBytes)
         << " bytes once its CRs are dropped is refused, and nothing is written: a cut file would lose the "
         << "camera section at its end. The encoded file is always written whole, never merged into the file "
@@ -621,8 +622,10 @@ void page(std::ostream& out)
            "docs/FILE-FORMAT.md -->\n\n"
         << "A camera reads its settings at power-up from one file on its memory card. This page is that file "
         << "as the code writes it: where it lives, its text, its sections and every key with what it means "
-        << "and the values the tool's dialogs can store in it. `krt-cli check` holds a file to the same rules, "
-        << "and `krt-cli keys <model>` lists one model's keys. The file of each model's first SAVE on an empty "
+        << "and the values the tool's dialogs can store in it. `krt-cli check` holds a file to the same "
+           "rules, "
+        << "and `krt-cli keys <model>` lists one model's keys. The file of each model's first SAVE on an "
+           "empty "
         << "card is kept in [`tests/data/cards/`](../tests/data/cards/) (the clock there is "
         << "2024-03-05 14:07:09).\n\n";
 
@@ -636,7 +639,8 @@ void page(std::ostream& out)
 
     out << "## The models\n\n";
     modelsTable(out);
-    out << "\nThe camera layout fixes the keys of `[Camera Setting]`; the camera dialog (its resource number) "
+    out << "\nThe camera layout fixes the keys of `[Camera Setting]`; the camera dialog (its resource "
+           "number) "
         << "fixes the lists whose positions the keys store.\n\n";
 
     out << "## The text\n\n"
@@ -644,7 +648,8 @@ void page(std::ostream& out)
         << "cameras parse:\n\n"
         << "- 8-bit text in the PC's code page, no byte-order mark: a file that starts with one is not "
         << "read (the camera cannot read it either).\n"
-        << "- Lines end in CR LF, the last one too; no blank lines. A line is a section header `[Section]` or "
+        << "- Lines end in CR LF, the last one too; no blank lines. A line is a section header `[Section]` "
+           "or "
         << "a key `Key=value`, with no blanks around `=`. An empty value is written as `Key=`.\n"
         << "- The sections stand in the order below, each key in the order of its table.\n"
         << "- Section and key names match without regard to case or blanks at their ends; the value is the "
@@ -667,7 +672,8 @@ void page(std::ostream& out)
         if (section == CameraSettingsSection::kSection) {
             out << "The keys in file order, by camera layout:\n\n";
             cameraOrders(out, models);
-            out << "\nWhat each key means and holds, in the order of the longest layout. A key that not every "
+            out << "\nWhat each key means and holds, in the order of the longest layout. A key that not "
+                   "every "
                 << "model has says how many do; where models differ in a key's values, each variant names "
                 << "its models.\n\n";
         } else if (section == CustomerSection::kSection) {
