@@ -9,9 +9,11 @@ namespace cli {
 
 namespace {
 
-const char* const kEncodeHelp = "usage: krt-cli encode <file> <out.BIN> [--yes]\n\n"
-                                "Encodes plain parameter text into an encoded parameter file. An existing\n"
-                                "<out.BIN> is replaced only with --yes.\n";
+const char* const kEncodeHelp =
+    "usage: krt-cli encode <file> <out.BIN> [--yes]\n\n"
+    "Encodes plain parameter text into an encoded parameter file. An existing\n"
+    "<out.BIN> is replaced only with --yes. A file that is not plain parameter\n"
+    "text (it does not start with a \"[\" section; an encoded file) is refused.\n";
 
 const char* const kDecodeHelp =
     "usage: krt-cli decode <file.BIN> [<out>] [--yes]\n\n"

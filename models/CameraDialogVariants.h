@@ -120,6 +120,9 @@ struct CameraDialogVariant
     int sendModeOffset = 0;
 };
 
+/// The per-model rows of the camera dialogs that adapt to the model (143,
+/// 204 and 158): list edits, disabled and hidden controls, labels, send-to
+/// order and camera-name limit.
 namespace CameraDialogVariants {
 
 /// The models of dialog 143 (`CKRT_CamParaRV718WDlg`), of dialog 204 and of

@@ -36,6 +36,8 @@ struct ModelDescriptor
     [[nodiscard]] constexpr bool isEncrypted() const { return mainDialog == MainDialog::Encrypted; }
 };
 
+/// The one table of the thirty models, in the order of the selection list:
+/// every per-model decision is a lookup of a list entry here.
 namespace ModelCatalogue {
 
 /// The camera settings dialogs.

@@ -13,6 +13,7 @@ struct LocalDateTime
     friend bool operator==(const LocalDateTime&, const LocalDateTime&) = default;
 };
 
+/// The PC's clock, behind a seam so that tests set the time.
 class Clock
 {
 public:
