@@ -13,7 +13,8 @@ const char* const kEncodeHelp =
     "usage: krt-cli encode <file> <out.BIN> [--yes]\n\n"
     "Encodes plain parameter text into an encoded parameter file. An existing\n"
     "<out.BIN> is replaced only with --yes. A file that is not plain parameter\n"
-    "text (it does not start with a \"[\" section; an encoded file) is refused.\n";
+    "text (it does not start with a \"[\" section; an encoded file) is refused,\n"
+    "and so is a text longer than the 10,240 bytes an encoded file holds.\n";
 
 const char* const kDecodeHelp =
     "usage: krt-cli decode <file.BIN> [<out>] [--yes]\n\n"
@@ -95,6 +96,14 @@ int runEncode(const Options& options, const Environment&, std::ostream&, std::os
             << ": not plain parameter text (it does not start with a \"[\" "
             << "section)"
             << (isParameterText(ParameterFileCodec::decode(*text)) ? "; it is encoded already" : "") << "\n";
+        return kFailure;
+    }
+    // A cut file would lose the sections at its end, and the camera would
+    // read what is left as the whole.
+    if (const std::size_t length = ParameterFileCodec::reducedLength(*text); length > ParameterFileCodec::kMaxTextBytes) {
+        err << "krt-cli: " << options.positional[0] << ": the text takes " << length
+            << " bytes, and an encoded parameter file holds at most " << ParameterFileCodec::kMaxTextBytes
+            << "; nothing was written\n";
         return kFailure;
     }
     return writeOutput(options, options.positional[1], ParameterFileCodec::encode(*text), err);

@@ -24,6 +24,8 @@ protected:
         TestDrives::writeText(drives.base() / "out.TXT", "keep me");
         // A parameter text whose name and content name no model.
         TestDrives::writeText(drives.base() / "profile.TXT", "[Camera Setting]\r\nPIR Trigger=1\r\n");
+        // Plain text one byte longer than an encoded file holds (CR LF counts as one).
+        TestDrives::writeText(drives.base() / "long.TXT", "[Camera Setting]\r\nName=" + std::string(10240 - 22, 'x') + "\r\n");
     }
 
     std::string path(const std::string& name) const { return (drives.base() / name).string(); }
@@ -169,6 +171,9 @@ TEST_F(CliInvocationTest, InvalidOnesFailNamingTheCauseAndChangeNoFile)
         {{"decode", bin(), path("out.TXT")}, 1, "out.TXT exists; --yes replaces it"},
         {{"encode", path("plain.TXT"), bin()}, 1, "RV731Q-40K.BIN exists; --yes replaces it"},
         {{"encode", bin(), path("new.BIN")}, 1, "not plain parameter text"},
+        {{"encode", path("long.TXT"), path("long.BIN")},
+         1,
+         "long.TXT: the text takes 10241 bytes, and an encoded parameter file holds at most 10240; nothing was written"},
         {{"decode", bin(), "/dev/full", "--yes"},
          1,
          "/dev/full was not written: something other than a file"},
