@@ -104,8 +104,8 @@ public:
     [[nodiscard]] emscripten::val stepDone();
 
     /// The controls the page treats apart, by role: {ipAddress, sendServer,
-    /// sendAddress, encryption, ftp: [...], addAudio, audioPath, sendToFtp,
-    /// sendToFourth, setClock, clockDate, clockTime}.
+    /// sendAddress, encryption, ftp: [...], addAudio, audioPath,
+    /// setClock, clockDate, clockTime}; the FTP radio is marked in state().
     [[nodiscard]] static emscripten::val controlIds();
 
     // The game-call sound, converted by the page (GameCallPlacement's steps).

@@ -81,6 +81,7 @@ val WebSession::state()
     network.set("ip", array(std::vector<std::string>(ip.begin(), ip.end())));
     network.set("placeholder", std::string(kPlaceholderAddress));
     network.set("clearLabel", widgetText(wap, NetworkForm::kClearButton));
+    network.set("clearEnabled", m_network->control(NetworkForm::kClearButton)->enabled);
     const char* advanced = "CKRT_AdvancedSetupDlg";
     network.set("securityGroup", groupOf(advanced, AdvancedSetupForm::kEncryptionBox));
     network.set("encryptionLabel", widgetText(advanced, AdvancedSetupForm::kEncryptionBox));
@@ -132,6 +133,8 @@ val WebSession::state()
             control.set("value", c.value);
             control.set("text", c.text);
             control.set("maxLength", c.maxLength);
+            // The page scrolls to the FTP settings when this radio is chosen.
+            control.set("ftpRadio", c.role == FormControl::Role::FtpRadio);
             camera.call<void>("push", control);
         }
         out.set("ftpChosen", m_camera->ftpChosen());
@@ -189,8 +192,6 @@ val WebSession::controlIds()
     out.set("ftp", ftp);
     out.set("addAudio", CameraCtl::AddAudio);
     out.set("audioPath", CameraCtl::AudioPath);
-    out.set("sendToFtp", CameraCtl::SendToFtp);
-    out.set("sendToFourth", CameraCtl::SendTo4);
     out.set("setClock", CameraCtl::SetClock);
     out.set("clockDate", CameraCtl::ClockDate);
     out.set("clockTime", CameraCtl::ClockTime);

@@ -189,7 +189,7 @@ function buildNetwork() {
     });
     s.append(box);
   }
-  net = {country, operator, topLine, fields, ip, security, ftp};
+  net = {country, operator, topLine, fields, ip, clear, security, ftp};
   return s;
 }
 
@@ -244,7 +244,7 @@ async function buildCamera(parent, mine) {
         // The core decides what is checked; ctx.refresh() shows it.
         ctx.session.cameraClick(control.ctrlId);
         ctx.refresh();
-        if (control.ctrlId === ids().sendToFtp || (control.ctrlId === ids().sendToFourth && ctx.state.hasFtp && control.label === 'FTP'))
+        if (control.ftpRadio)
           $('ftp-settings')?.scrollIntoView({block: 'center'});
       });
       row = el('div', {class: 'field choice-row'}, el('label', {for: id, class: 'choice'}, input, ` ${plain(control.label.trim())}`));
@@ -355,10 +355,13 @@ export function update() {
       input.value = field.text;
     input.disabled = !field.enabled;
   }
+  const ipEnabled = n.fields.find((field) => field.ctrlId === ids().ipAddress)?.enabled ?? false;
   net.ip.forEach((input, part) => {
-    input.value = n.ip[part];
-    input.disabled = !n.userDefined;
+    if (document.activeElement !== input)
+      input.value = n.ip[part];
+    input.disabled = !ipEnabled;
   });
+  net.clear.disabled = !n.clearEnabled;
   if (net.security) {
     net.security.encryption.checked = n.encryption;
     net.security.radios.forEach((radio, index) => {
