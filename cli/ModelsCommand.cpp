@@ -16,13 +16,6 @@ const char* const kHelp =
     "--json: {\"models\": [{\"model\", \"model_value\", \"file\", \"layout\", \"file_kind\",\n"
     "\"ftp\", \"smtp_security\", \"game_call\"}]}.\n";
 
-constexpr const char* kLayouts[] = {"A", "B", "B-enc", "C", "D", "E"};
-
-const char* layoutName(const ModelDescriptor& m)
-{
-    return kLayouts[static_cast<int>(m.cameraLayout)];
-}
-
 const char* fileKind(const ModelDescriptor& m)
 {
     return m.isEncrypted() ? "encrypted" : "plain";
@@ -40,7 +33,7 @@ int run(const Options& options, const Environment&, std::ostream& out, std::ostr
             Json model = textObject({{"model", m.listEntry},
                                      {"model_value", m.modelValue},
                                      {"file", m.fileName},
-                                     {"layout", layoutName(m)},
+                                     {"layout", cameraLayoutName(m.cameraLayout)},
                                      {"file_kind", fileKind(m)}});
             model["ftp"] = m.hasFtpSection;
             model["smtp_security"] = m.hasSmtpSecurity;
@@ -54,7 +47,7 @@ int run(const Options& options, const Environment&, std::ostream& out, std::ostr
         << std::setw(11) << "file kind"
         << "FTP SMTP-option game-call\n";
     for (const ModelDescriptor& m : ModelCatalogue::all()) {
-        out << std::setw(15) << m.listEntry << std::setw(20) << m.fileName << std::setw(8) << layoutName(m)
+        out << std::setw(15) << m.listEntry << std::setw(20) << m.fileName << std::setw(8) << cameraLayoutName(m.cameraLayout)
             << std::setw(11) << fileKind(m) << std::setw(4) << (m.hasFtpSection ? "yes" : "no")
             << std::setw(12) << (m.hasSmtpSecurity ? "yes" : "no") << (m.hasGameCallAudio ? "yes" : "no")
             << "\n";

@@ -6,6 +6,13 @@
 /// Key set, defaults and clock record of a model's "Camera Setting" section.
 enum class CameraLayout { A, B, BEnc, C, D, E };
 
+/// The layout's name as the tool shows it ("A", "B", "B-enc", ...).
+[[nodiscard]] constexpr const char* cameraLayoutName(CameraLayout layout)
+{
+    constexpr const char* kNames[] = {"A", "B", "B-enc", "C", "D", "E"};
+    return kNames[static_cast<int>(layout)];
+}
+
 /// The main parameter dialog a model opens, by its resource number: the
 /// plain-file dialog or its encrypted-file twin.
 enum class MainDialog

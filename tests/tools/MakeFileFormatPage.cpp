@@ -136,13 +136,6 @@ void require(bool fact, const std::string& what)
         throw std::runtime_error("the page says " + what + ", and the code no longer does");
 }
 
-std::string layoutName(CameraLayout layout)
-{
-    // As krt-cli models names them.
-    static constexpr const char* kNames[] = {"A", "B", "B-enc", "C", "D", "E"};
-    return kNames[static_cast<int>(layout)];
-}
-
 /// A table cell: the pipe would end it.
 std::string cell(std::string_view text)
 {
@@ -443,7 +436,7 @@ void modelsTable(std::ostream& out)
         << "| --- | --- | --- | --- | --- | --- | --- | --- |\n";
     for (const ModelDescriptor& model : ModelCatalogue::all()) {
         out << "| " << model.listEntry << " | `" << model.fileName << "` | `" << model.modelValue << "` | "
-            << layoutName(model.cameraLayout) << " | " << model.cameraDialog << " | "
+            << cameraLayoutName(model.cameraLayout) << " | " << model.cameraDialog << " | "
             << yesNo(model.hasFtpSection) << " | " << yesNo(model.hasSmtpSecurity) << " | "
             << yesNo(model.hasGameCallAudio) << " |\n";
     }
@@ -477,12 +470,12 @@ void cameraOrders(std::ostream& out, const std::vector<ModelKeys>& models)
             same->second.push_back(m.model);
     }
     std::stable_sort(orders.begin(), orders.end(), [](const auto& a, const auto& b) {
-        return layoutName(a.second[0]->cameraLayout) < layoutName(b.second[0]->cameraLayout);
+        return std::string_view(cameraLayoutName(a.second[0]->cameraLayout)) < cameraLayoutName(b.second[0]->cameraLayout);
     });
     for (const auto& [keys, owners] : orders) {
         std::set<std::string> layouts;
         for (const ModelDescriptor* model : owners)
-            layouts.insert(layoutName(model->cameraLayout));
+            layouts.insert(cameraLayoutName(model->cameraLayout));
         require(layouts.size() == 1, "that models of one key order share a camera layout");
         std::vector<std::string> quoted;
         for (const std::string& key : keys)
