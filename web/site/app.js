@@ -348,6 +348,8 @@ async function openSettingsFile() {
 async function main() {
   watchForUpdates();
   krt = await createKrt();
+  // The core's start and the page's first drawing are two tasks, not one long one.
+  await new Promise((resolve) => setTimeout(resolve, 0));
   ctx.krt = krt;
   ctx.refresh = refresh;
   ctx.soundPicked = soundPicked;
