@@ -85,12 +85,13 @@ async function startSession(entry, {cardBytes, fromCard = false, told = false} =
   if (!told)
     clearMessages();
   $('status').textContent = '';
-  await build();
+  // The card panel is told first: the form drawn beside it then stays put.
   showMessages(ctx.state.messages);
   showOpenLine(told || fromCard || cardBytes !== undefined);
   $('picture').src = `pictures/bitmap_${pictureOf(entry)}.svg`;
   $('picture').alt = entry;
   $('card-line').textContent = cardLine();
+  await build();
   setBusy('');
 }
 
