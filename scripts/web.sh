@@ -9,7 +9,7 @@
 # as root). Two parallel jobs: the machines this runs on have two cores.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-bash "$root/scripts/setup.sh" cmake make emscripten node-acorn
+bash "$root/scripts/setup.sh" cmake make emscripten node-acorn gzip brotli
 
 # Debian's Emscripten runs its JavaScript tools with the node on PATH, which
 # may be another node than Debian's and then misses Debian's modules.

@@ -85,12 +85,13 @@ async function startSession(entry, {cardBytes, fromCard = false, told = false} =
   if (!told)
     clearMessages();
   $('status').textContent = '';
-  await build();
+  // The card panel is told first: the form drawn beside it then stays put.
   showMessages(ctx.state.messages);
   showOpenLine(told || fromCard || cardBytes !== undefined);
   $('picture').src = `pictures/bitmap_${pictureOf(entry)}.svg`;
   $('picture').alt = entry;
   $('card-line').textContent = cardLine();
+  await build();
   setBusy('');
 }
 
@@ -348,6 +349,8 @@ async function openSettingsFile() {
 async function main() {
   watchForUpdates();
   krt = await createKrt();
+  // The core's start and the page's first drawing are two tasks, not one long one.
+  await new Promise((resolve) => setTimeout(resolve, 0));
   ctx.krt = krt;
   ctx.refresh = refresh;
   ctx.soundPicked = soundPicked;

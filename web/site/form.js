@@ -22,8 +22,9 @@ function setOptions(select, items, first) {
 }
 
 // Lets the browser breathe between the form's parts, so that no one task
-// holds the page long at start.
-const pause = () => new Promise((resolve) => setTimeout(resolve, 0));
+// holds the page long at start; the scheduler's yield comes back at once,
+// where a chain of timers waits 4 ms a step.
+const pause = () => (globalThis.scheduler?.yield ? scheduler.yield() : new Promise((resolve) => setTimeout(resolve, 0)));
 
 let builds = 0;
 export async function build() {
@@ -33,10 +34,14 @@ export async function build() {
   settings.setAttribute('aria-busy', 'true');
   controls.clear();
   const mine = ++builds;
-  settings.append(buildContacts(), buildNetwork());
+  settings.append(buildContacts());
   await pause();
   if (mine !== builds)
     return; // another model's form was asked for meanwhile
+  settings.append(buildNetwork());
+  await pause();
+  if (mine !== builds)
+    return;
   await buildCamera(settings, mine);
   if (mine !== builds)
     return;
@@ -44,8 +49,11 @@ export async function build() {
   await pause();
   if (mine !== builds)
     return;
-  settings.setAttribute('aria-busy', 'false');
   distinctNames(settings);
+  await pause();
+  if (mine !== builds)
+    return;
+  settings.setAttribute('aria-busy', 'false');
   update();
 }
 

@@ -6,7 +6,11 @@ import {el} from './dom.js';
 export function watchForUpdates() {
   if (!('serviceWorker' in navigator))
     return;
-  navigator.serviceWorker.register('sw.js').then((registration) => {
+  // Registered once the page has loaded: on a first visit the worker then
+  // fetches the files to keep without slowing the page's own.
+  const loaded = document.readyState === 'complete' ? Promise.resolve()
+    : new Promise((resolve) => window.addEventListener('load', resolve, {once: true}));
+  loaded.then(() => navigator.serviceWorker.register('sw.js')).then((registration) => {
     const offer = (worker) => {
       if (!worker || !navigator.serviceWorker.controller)
         return; // the first visit: nothing older to replace

@@ -12,7 +12,7 @@ import {execFileSync} from 'node:child_process';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 export const repo = path.resolve(here, '..', '..');
-export const siteDir = process.env.KRT_SITE_DIR || path.join(repo, 'build-web', 'site');
+export const siteDir = path.resolve(process.env.KRT_SITE_DIR || path.join(repo, 'build-web', 'site'));
 // The card files every front end is held to (tests/data/cards).
 export const expectedDir = path.join(repo, 'tests', 'data', 'cards');
 
@@ -31,9 +31,17 @@ const compressible = new Set(['.html', '.js', '.mjs', '.css', '.wasm', '.svg', '
 
 /// Serves the site as any static host would; `close()` takes it off the network.
 /// With `compress`, as a host that compresses does (Brotli, else gzip, as
-/// the browser accepts them).
+/// the browser accepts them): the build's own `.br` and `.gz` copies, or the
+/// file compressed here when it has none or a test changed it.
 export async function serveSite({compress = false, port = 0} = {}) {
   const packed = new Map();
+  const sibling = async (file, suffix) => {
+    try {
+      return await readFile(file + suffix);
+    } catch {
+      return undefined;
+    }
+  };
   // A test may change what a file holds (a new build of the site).
   const rewrite = {fn: undefined};
   const server = createServer(async (request, response) => {
@@ -57,9 +65,10 @@ export async function serveSite({compress = false, port = 0} = {}) {
         const encoding = /\bbr\b/.test(accepted) ? 'br' : /\bgzip\b/.test(accepted) ? 'gzip' : '';
         if (encoding) {
           const key = `${encoding} ${full}`;
-          if (!packed.has(key))
+          const built = rewrite.fn ? undefined : await sibling(full, encoding === 'br' ? '.br' : '.gz');
+          if (!built && !packed.has(key))
             packed.set(key, encoding === 'br' ? brotliCompressSync(body) : gzipSync(body, {level: 9}));
-          body = packed.get(key);
+          body = built ?? packed.get(key);
           headers['Content-Encoding'] = encoding;
         }
       }
