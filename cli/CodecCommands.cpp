@@ -100,7 +100,8 @@ int runEncode(const Options& options, const Environment&, std::ostream&, std::os
     }
     // A cut file would lose the sections at its end, and the camera would
     // read what is left as the whole.
-    if (const std::size_t length = ParameterFileCodec::reducedLength(*text); length > ParameterFileCodec::kMaxTextBytes) {
+    if (const std::size_t length = ParameterFileCodec::reducedLength(*text);
+        length > ParameterFileCodec::kMaxTextBytes) {
         err << "krt-cli: " << options.positional[0] << ": the text takes " << length
             << " bytes, and an encoded parameter file holds at most " << ParameterFileCodec::kMaxTextBytes
             << "; nothing was written\n";

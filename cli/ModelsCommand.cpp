@@ -47,10 +47,10 @@ int run(const Options& options, const Environment&, std::ostream& out, std::ostr
         << std::setw(11) << "file kind"
         << "FTP SMTP-option game-call\n";
     for (const ModelDescriptor& m : ModelCatalogue::all()) {
-        out << std::setw(15) << m.listEntry << std::setw(20) << m.fileName << std::setw(8) << cameraLayoutName(m.cameraLayout)
-            << std::setw(11) << fileKind(m) << std::setw(4) << (m.hasFtpSection ? "yes" : "no")
-            << std::setw(12) << (m.hasSmtpSecurity ? "yes" : "no") << (m.hasGameCallAudio ? "yes" : "no")
-            << "\n";
+        out << std::setw(15) << m.listEntry << std::setw(20) << m.fileName << std::setw(8)
+            << cameraLayoutName(m.cameraLayout) << std::setw(11) << fileKind(m) << std::setw(4)
+            << (m.hasFtpSection ? "yes" : "no") << std::setw(12) << (m.hasSmtpSecurity ? "yes" : "no")
+            << (m.hasGameCallAudio ? "yes" : "no") << "\n";
     }
     return kOk;
 }

@@ -126,7 +126,8 @@ void NetworkForm::setIpPart(int part, std::string_view text)
         value = std::min(value * 10 + (c - '0'), 255);
         typed = std::to_string(value);
     }
-    const bool blank = std::all_of(parts.begin(), parts.end(), [](const std::string& p) { return p.empty(); });
+    const bool blank =
+        std::all_of(parts.begin(), parts.end(), [](const std::string& p) { return p.empty(); });
     setField(F::MmsIp, blank ? std::string() : parts[0] + '.' + parts[1] + '.' + parts[2] + '.' + parts[3]);
 }
 
@@ -215,7 +216,8 @@ std::string NetworkForm::storedValue(std::size_t field) const
 
 NetworkDialogRules::SendingFields NetworkForm::sendingFields() const
 {
-    return {text(F::SendEmailServer), text(F::SendEmailPort), text(F::SendEmailAddr), text(F::SendEmailPassword)};
+    return {text(F::SendEmailServer), text(F::SendEmailPort), text(F::SendEmailAddr),
+            text(F::SendEmailPassword)};
 }
 
 void NetworkForm::reportChange()

@@ -9,7 +9,8 @@
 
 MainDialogForm::MainDialogForm(MainParaCore& core, MessageService& messages)
     : m_core(core), m_messages(messages),
-      m_operators(core.records().networkParameters, core.records().loadedNetworkCopy, messages, core.className(),
+      m_operators(core.records().networkParameters, core.records().loadedNetworkCopy, messages,
+                  core.className(),
                   core.variant() == MainParaCore::Variant::Plain ? OperatorSelection::Variant::Plain
                                                                  : OperatorSelection::Variant::Encrypted),
       m_sendingAccount(&core.records().networkParameters)

@@ -120,8 +120,8 @@ void WebSession::newCameraForm()
 void WebSession::newNetworkForms()
 {
     ParameterRecords& records = m_context->records();
-    m_network = std::make_unique<NetworkForm>(records.networkParameters, records.loadedNetworkCopy, m_messages,
-                                              m_networkMode, m_model && m_model->hasSmtpSecurity);
+    m_network = std::make_unique<NetworkForm>(records.networkParameters, records.loadedNetworkCopy,
+                                              m_messages, m_networkMode, m_model && m_model->hasSmtpSecurity);
     m_advanced = std::make_unique<AdvancedSetupForm>(m_messages, m_network->securityOption());
     m_ftp = std::make_unique<FtpForm>(records.ftpParameters, m_messages);
     m_shownNetwork = m_network->typed();

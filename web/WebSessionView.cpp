@@ -102,8 +102,9 @@ val WebSession::state()
     network.set("ftpGroup", groupOf(ftpLayout, FtpForm::kFields[0]));
     val ftp = val::array();
     for (std::size_t i = 0; i < FtpForm::kFields.size(); ++i) {
-        const auto c = std::find_if(m_ftp->controls().begin(), m_ftp->controls().end(),
-                                    [&](const FormControl& control) { return control.ctrlId == FtpForm::kFields[i]; });
+        const auto c =
+            std::find_if(m_ftp->controls().begin(), m_ftp->controls().end(),
+                         [&](const FormControl& control) { return control.ctrlId == FtpForm::kFields[i]; });
         val field = val::object();
         field.set("ctrlId", FtpForm::kFields[i]);
         field.set("label", label(ftpLayout, FtpForm::kFields[i]));

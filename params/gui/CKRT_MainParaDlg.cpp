@@ -68,11 +68,10 @@ CKRT_MainParaDlg::CKRT_MainParaDlg(AppContext& context, const std::string& listE
 {
 }
 
-CKRT_MainParaDlg::CKRT_MainParaDlg(AppContext& context, const std::string& listEntry, MainParaCore::Variant variant,
-                                   QWidget* parent)
+CKRT_MainParaDlg::CKRT_MainParaDlg(AppContext& context, const std::string& listEntry,
+                                   MainParaCore::Variant variant, QWidget* parent)
     : QDialog(parent), m_ui(std::make_unique<Ui::CKRT_MainParaDlg>()), m_context(context),
-      m_core(context, listEntry, variant),
-      m_form(m_core, context.messages()),
+      m_core(context, listEntry, variant), m_form(m_core, context.messages()),
       m_conversionTool(context.files(), context.messages(), ConversionTool::findProgram()),
       m_gameCallAudio(context, m_conversionTool)
 {
@@ -101,14 +100,14 @@ CKRT_MainParaDlg::CKRT_MainParaDlg(AppContext& context, const std::string& listE
     }
     setWindowFlags(flags);
 
-    m_contactsBinder = new FormBinder(
-        this, [this]() -> const std::vector<FormControl>& { return m_form.controls(); },
-        {[](int, int) {},
-         [this](int id) {
-             m_form.click(id);
-             showContacts();
-         },
-         [this](int id, const std::string& text) { m_form.setText(id, text); }});
+    m_contactsBinder =
+        new FormBinder(this, [this]() -> const std::vector<FormControl>& { return m_form.controls(); },
+                       {[](int, int) {},
+                        [this](int id) {
+                            m_form.click(id);
+                            showContacts();
+                        },
+                        [this](int id, const std::string& text) { m_form.setText(id, text); }});
 
     m_ui->bannerLabel->installEventFilter(this);
     m_ui->email1Edit->installEventFilter(this);

@@ -25,7 +25,8 @@ protected:
         // A parameter text whose name and content name no model.
         TestDrives::writeText(drives.base() / "profile.TXT", "[Camera Setting]\r\nPIR Trigger=1\r\n");
         // Plain text one byte longer than an encoded file holds (CR LF counts as one).
-        TestDrives::writeText(drives.base() / "long.TXT", "[Camera Setting]\r\nName=" + std::string(10240 - 22, 'x') + "\r\n");
+        TestDrives::writeText(drives.base() / "long.TXT",
+                              "[Camera Setting]\r\nName=" + std::string(10240 - 22, 'x') + "\r\n");
     }
 
     std::string path(const std::string& name) const { return (drives.base() / name).string(); }
@@ -173,7 +174,8 @@ TEST_F(CliInvocationTest, InvalidOnesFailNamingTheCauseAndChangeNoFile)
         {{"encode", bin(), path("new.BIN")}, 1, "not plain parameter text"},
         {{"encode", path("long.TXT"), path("long.BIN")},
          1,
-         "long.TXT: the text takes 10241 bytes, and an encoded parameter file holds at most 10240; nothing was written"},
+         "long.TXT: the text takes 10241 bytes, and an encoded parameter file holds at most 10240; nothing "
+         "was written"},
         {{"decode", bin(), "/dev/full", "--yes"},
          1,
          "/dev/full was not written: something other than a file"},

@@ -59,7 +59,8 @@ TEST(FtpFormTest, ConfirmedElsewhereChecksAndStoresWithoutAsking)
     EXPECT_EQ(record.fields[FtpParameters::FtpPassword], "pw") << "a check stores nothing";
     form.store();
     EXPECT_EQ(record.fields[FtpParameters::FtpPassword], "new");
-    EXPECT_EQ(messages.texts(), std::vector<std::string>{"Before saving , you must complete the 4 items in FTP setting !"});
+    EXPECT_EQ(messages.texts(),
+              std::vector<std::string>{"Before saving , you must complete the 4 items in FTP setting !"});
 }
 
 } // namespace

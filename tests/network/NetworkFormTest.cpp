@@ -98,12 +98,10 @@ TEST_F(NetworkFormTest, ConfirmedElsewhereChecksWithoutAskingAndTakesTheAddressB
     NetworkForm form(record, copy, messages, Mode::UserDefined, true);
     EXPECT_FALSE(form.check());
     EXPECT_EQ(form.focus(), id(F::SendEmailAddr));
-    EXPECT_EQ(form.incompleteControls(),
-              (std::vector<int>{id(F::SendEmailAddr), id(F::SendEmailPassword), id(F::SendEmailServer),
-                                id(F::SendEmailPort)}));
-    EXPECT_EQ(messages.texts(),
-              std::vector<std::string>{
-                  "Before saving , you must complete the highlighted 4 items (with red sign) in internet setting !"});
+    EXPECT_EQ(form.incompleteControls(), (std::vector<int>{id(F::SendEmailAddr), id(F::SendEmailPassword),
+                                                           id(F::SendEmailServer), id(F::SendEmailPort)}));
+    EXPECT_EQ(messages.texts(), std::vector<std::string>{"Before saving , you must complete the highlighted "
+                                                         "4 items (with red sign) in internet setting !"});
     EXPECT_EQ(record, NetworkParameters{}) << "a check stores nothing";
 
     struct Part
@@ -113,7 +111,7 @@ TEST_F(NetworkFormTest, ConfirmedElsewhereChecksWithoutAskingAndTakesTheAddressB
         std::string address;
     };
     const Part parts[] = {
-        {0, "10", "10..."},    {3, "7", "10...7"},    {1, "300", "10.255..7"},
+        {0, "10", "10..."},       {3, "7", "10...7"},     {1, "300", "10.255..7"},
         {2, "0x5", "10.255.0.7"}, {9, "1", "10.255.0.7"}, {1, "", "10..0.7"},
     };
     for (const Part& p : parts) {

@@ -87,7 +87,8 @@ TEST_F(MainDialogFormTest, TheListsAndTheNetworkDialogThroughTheSeam)
     std::string password = "secret";
     form.setNetworkDialog([&](NetworkForm& dialog) {
         const FormControl* url = dialog.control(NetworkForm::kIndexedControls[F::MmsUrl]);
-        opened.push_back(url->enabled ? NetworkForm::Mode::UserDefined : NetworkForm::Mode::CurrentParameters);
+        opened.push_back(url->enabled ? NetworkForm::Mode::UserDefined
+                                      : NetworkForm::Mode::CurrentParameters);
         const auto id = [](std::size_t field) { return NetworkForm::kIndexedControls[field]; };
         dialog.setText(id(F::SendEmailAddr), "cam@example.net");
         dialog.setText(id(F::SendEmailServer), "smtp.example.net");

@@ -470,7 +470,8 @@ void cameraOrders(std::ostream& out, const std::vector<ModelKeys>& models)
             same->second.push_back(m.model);
     }
     std::stable_sort(orders.begin(), orders.end(), [](const auto& a, const auto& b) {
-        return std::string_view(cameraLayoutName(a.second[0]->cameraLayout)) < cameraLayoutName(b.second[0]->cameraLayout);
+        return std::string_view(cameraLayoutName(a.second[0]->cameraLayout)) <
+               cameraLayoutName(b.second[0]->cameraLayout);
     });
     for (const auto& [keys, owners] : orders) {
         std::set<std::string> layouts;
