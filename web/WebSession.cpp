@@ -276,10 +276,17 @@ void WebSession::chooseSound(val name)
     m_edited = true;
 }
 
-void WebSession::tick()
+val WebSession::tick()
 {
-    if (m_camera)
-        m_camera->tick();
+    val out = val::object();
+    if (!m_camera)
+        return out;
+    m_camera->tick();
+    for (const auto& [key, id] : {std::pair{"date", CameraCtl::ClockDate}, std::pair{"time", CameraCtl::ClockTime}}) {
+        if (const FormControl* picker = m_camera->control(id))
+            out.set(key, picker->text);
+    }
+    return out;
 }
 
 void WebSession::defaultSetting()

@@ -86,7 +86,9 @@ public:
     void soundChecked(std::string name, double seconds);
     /// "Set from this computer": the clock is stamped when saved.
     void setClockFromComputer();
-    void tick();
+    /// The clock timer: {date, time} as the pickers show them now, which is
+    /// all a tick changes (the page redraws nothing else each second).
+    [[nodiscard]] emscripten::val tick();
     void defaultSetting();
 
     /// SAVE: its first step, {step: "ask" | "writeBackup" | "writeCard" |

@@ -402,11 +402,9 @@ async function main() {
     const time = controlFor(ids.clockTime);
     if (!date || !time || !date.disabled)
       return;
-    session.tick();
-    ctx.state = session.state();
-    showMessages(ctx.state.messages);
-    for (const [input, id] of [[date, ids.clockDate], [time, ids.clockTime]])
-      input.value = ctx.state.camera.find((c) => c.ctrlId === id).text;
+    const now = session.tick();
+    date.value = now.date;
+    time.value = now.time;
   }, 1000);
   // From the start of the page's load (navigation) to a usable page.
   document.body.dataset.readyMs = String(Math.round(performance.now()));

@@ -249,6 +249,14 @@ test('a date typed into the clock is kept as typed, an emptied one is refused at
     assert.match(await textOf(page, '#clock-note'), /says 2020-05-06 .*, about \d+ years ago\./);
     await click(page, 'Set from this computer');
     assert.equal(await page.$('#clock-note'), null);
+    // Ticked, the pickers follow this computer's clock second by second.
+    const time = await page.$('input[type="time"]');
+    const shown = await time.evaluate((e) => e.value);
+    await page.waitForFunction((first) => document.querySelector('input[type="time"]').value !== first, {timeout: 5000}, shown);
+    assert.equal(await date.evaluate((e) => e.value), await page.evaluate(() => {
+      const now = new Date();
+      return `${now.getFullYear()}-${String(now.getMonth() + 1).padStart(2, '0')}-${String(now.getDate()).padStart(2, '0')}`;
+    }));
     assert.equal(await save(page), 'OK,All parameters have been saved success !');
     const year = new Date().getFullYear();
     assert.match((await cardFile(page, 'GSM/TQ270.TXT')).toString('latin1'), new RegExp(`Clock Year=${year}\\r\\n`));
