@@ -41,11 +41,12 @@ export function distinctNames(root) {
       rename(control, `${name} (${legend})`);
   });
   // Still the same after the group's title: the two lists of one time, or parts.
+  // (A control's labels are read once: looking them up walks the page.)
   const same = new Map();
-  for (const control of controls) {
-    const name = control.getAttribute('aria-label') || nameOf(control);
+  controls.forEach((control, index) => {
+    const name = control.getAttribute('aria-label') || names[index];
     same.set(name, [...(same.get(name) || []), control]);
-  }
+  });
   for (const [name, group] of same) {
     if (group.length < 2)
       continue;

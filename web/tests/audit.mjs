@@ -1,6 +1,7 @@
 // Lighthouse (mobile, performance and accessibility) and axe-core (WCAG 2.2
 // AA rules) over the built site, served as a host that compresses serves it.
-// Not a test: figures to read, and a gate when asked for one.
+// Then the time to a usable page on a desktop (no throttling, a new visitor
+// each run). Not a test: figures to read, and a gate when asked for one.
 //   node tests/audit.mjs [--runs N] [--min-performance 95]
 // KRT_SITE_DIR names the site (default build-web/site); Debian's chromium.
 import {readFile} from 'node:fs/promises';
@@ -53,6 +54,31 @@ try {
     if (median < minPerformance) {
       console.log(`below ${minPerformance}`);
       failed = true;
+    }
+  }
+
+  // Page ready on a desktop: from the navigation to the page's own mark
+  // that every control is drawn, for a visitor with nothing cached.
+  {
+    const browser = await launchBrowser();
+    try {
+      for (const query of ['', '?model=TQ270']) {
+        const times = [];
+        for (let run = 0; run < Math.max(runs, 5); ++run) {
+          const context = await browser.createBrowserContext();
+          const page = await context.newPage();
+          await page.setViewport({width: 1366, height: 768});
+          await page.goto(site.url + query);
+          await page.waitForSelector('body[data-ready="true"]');
+          times.push(Number(await page.evaluate(() => document.body.dataset.readyMs)));
+          await context.close();
+        }
+        times.sort((a, b) => a - b);
+        console.log(`page ready on a desktop, ${query || 'first visit'}: median ${times[times.length >> 1]} ms ` +
+          `(${times.join(', ')})`);
+      }
+    } finally {
+      await browser.close();
     }
   }
 

@@ -114,6 +114,58 @@ test('bad input gets the dialogs\' messages and nothing is written', async () =>
   await page.close();
 });
 
+test('"Others......" opens the network fields to the user; the address, its parts, the provider and the encryption reach the file', async () => {
+  const page = await openPage(browser, site);
+  await setCard(page, {});
+  await chooseModel(page, 'TQ270');
+  await openCard(page);
+  const field = (name) => byLabel(page, name, 'textbox');
+  const value = async (name) => (await field(name)).evaluate((e) => e.value);
+  const type = async (name, text) => {
+    const input = await field(name);
+    await input.click({clickCount: 3});
+    await input.type(text);
+    await input.press('Tab');
+  };
+  assert.equal(await (await field('MMS URL :')).evaluate((e) => e.disabled), true, 'the current parameters: WAP closed');
+  const country = await byLabel(page, 'Select Country', 'combobox');
+  await country.select(await country.evaluate((e) => [...e.options].find((o) => o.textContent === 'Others......').value));
+  await page.waitForFunction((e) => !e.disabled, {}, await field('MMS URL :'));
+  assert.equal(await (await field('MMS URL :')).evaluate((e) => e.disabled), false, 'user-defined: every field open');
+  await type('MMS URL :', 'http://mms.example');
+  // Each part of the address takes digits up to 255; an empty part is 0.
+  await type('MMS IP (WAP Setting), part 1 of 4', '10');
+  await type('MMS IP (WAP Setting), part 2 of 4', '300');
+  await type('MMS IP (WAP Setting), part 4 of 4', '1');
+  assert.equal(await value('MMS IP (WAP Setting), part 2 of 4'), '255');
+
+  // A known provider's address brings its server, port and encryption; the
+  // tied first receiving address follows it.
+  await type('SEND EMAIL ADDR :', 'cam@gmail.com');
+  await type('SEND EMAIL PWD :', 'pw');
+  assert.equal(await value('SEND EMAIL SERVER :'), 'smtp.gmail.com');
+  assert.equal(await value('Receive Email 1 :'), 'cam@gmail.com');
+  const checked = (name, role) => byLabel(page, name, role).then((e) => e.evaluate((x) => x.checked));
+  assert.equal(await checked('Enable encryption', 'checkbox'), true);
+
+  // The box ticked again without a way: refused at SAVE, nothing written.
+  await click(page, 'Enable encryption', 'checkbox');
+  await click(page, 'Enable encryption', 'checkbox');
+  assert.equal(await checked('Enable encryption', 'checkbox'), true);
+  await save(page);
+  assert.match(await page.evaluate(() => document.querySelector('[role="alert"]').textContent), /Please select a encryption way before saving !/);
+  assert.deepEqual(await cardNames(page, ''), []);
+
+  await click(page, 'This service requires TLS', 'radio');
+  assert.equal(await save(page), 'OK,All parameters have been saved success !');
+  const text = (await cardFile(page, 'GSM/TQ270.TXT')).toString('latin1');
+  for (const line of ['URL=http://mms.example', 'IP=10.255.0.1', 'SendEmailServer=smtp.gmail.com',
+    'SendEmailAddr=cam@gmail.com', 'SendEmailPassword=pw', 'SMTP SSL=2', 'ReceiveEmail1=cam@gmail.com'])
+    assert.ok(text.includes(`\r\n${line}\r\n`), line);
+  assert.deepEqual(page.errors, []);
+  await page.close();
+});
+
 async function addAudio(page, file) {
   const [chooser] = await Promise.all([page.waitForFileChooser(), click(page, 'Add Audio')]);
   await chooser.accept([file]);
