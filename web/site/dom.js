@@ -20,7 +20,8 @@ export function distinctNames(root) {
       : [...(control.labels || [])].map((l) => l.textContent).join(' ');
     return text.replace(/\s+/g, ' ').replace(/[\s:=]+$/, '').replace(/^[\s:=]+/, '').trim();
   };
-  const controls = [...root.querySelectorAll('input:not([type="file"]), select')];
+  // A hidden control is read by no one and must not make a shown one look shared.
+  const controls = [...root.querySelectorAll('input:not([type="file"]), select')].filter((c) => !c.closest('[hidden]'));
   const counts = new Map();
   const names = controls.map((control) => {
     const name = control.getAttribute('aria-label') || nameOf(control);

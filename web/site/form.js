@@ -49,12 +49,13 @@ export async function build() {
   await pause();
   if (mine !== builds)
     return;
-  distinctNames(settings);
+  // Shown first: the names are given to what the model shows.
+  update();
   await pause();
   if (mine !== builds)
     return;
+  distinctNames(settings);
   settings.setAttribute('aria-busy', 'false');
-  update();
 }
 
 // Contacts: the main dialog's customer fields.
