@@ -167,6 +167,13 @@ void NetworkForm::clearWap()
         showPlaceholder();
 }
 
+void NetworkForm::click(int ctrlId)
+{
+    // A disabled button is not the user's to press (the current parameters' Clear).
+    if (const FormControl* button = control(ctrlId); ctrlId == kClearButton && button && button->enabled)
+        clearWap();
+}
+
 void NetworkForm::focusIn(int ctrlId)
 {
     m_focus = 0;

@@ -52,6 +52,8 @@ public:
     [[nodiscard]] std::array<std::string, 4> ipParts() const;
     /// "Clear parameters": the MMS fields empty.
     void clearWap();
+    /// The user pressed a button: Clear parameters, while it is enabled.
+    void click(int ctrlId);
     /// The focus entered or left a field.
     void focusIn(int ctrlId);
     void focusOut(int ctrlId);

@@ -189,7 +189,7 @@ void WebSession::setIpPart(int part, std::string text)
 void WebSession::clearWap()
 {
     const int before = m_network->securityOption();
-    m_network->clearWap();
+    m_network->click(NetworkForm::kClearButton);
     networkChanged(before);
 }
 

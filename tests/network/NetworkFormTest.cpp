@@ -130,11 +130,16 @@ TEST_F(NetworkFormTest, ConfirmedElsewhereChecksWithoutAskingAndTakesTheAddressB
     EXPECT_EQ(typed.fields[F::SendEmailServer], "smtp.gmail.com");
     EXPECT_EQ(record.fields[F::SendEmailServer], "") << "typed() leaves the record alone";
 
+    record.fields[F::MmsUrl] = "http://mms";
     NetworkForm current(record, copy, messages, Mode::CurrentParameters, true);
     current.setIpPart(0, "1");
     current.setText(id(F::GprsApn), "apn");
+    current.click(NetworkForm::kClearButton);
     EXPECT_EQ(text(current, F::MmsIp), "") << "the current-parameters mode changes the sending account only";
     EXPECT_EQ(text(current, F::GprsApn), "");
+    EXPECT_EQ(text(current, F::MmsUrl), "http://mms") << "its Clear button is not pressed";
+    form.click(NetworkForm::kClearButton);
+    EXPECT_EQ(text(form, F::MmsIp), "");
 }
 
 } // namespace
