@@ -51,7 +51,7 @@ export function distinctNames(root) {
   for (const [name, group] of same) {
     if (group.length < 2)
       continue;
-    const parts = group.length === 2 ? ['hours', 'minutes'] : group.map((_, i) => `part ${i + 1} of ${group.length}`);
+    const parts = group.length === 2 ? ['hours', 'minutes'] : group.map((_, i) => `${i + 1} of ${group.length}`);
     group.forEach((control, i) => rename(control, `${name}, ${['date', 'time'].includes(control.type) ? control.type : parts[i]}`));
   }
 }

@@ -134,10 +134,10 @@ test('"Others......" opens the network fields to the user; the address, its part
   assert.equal(await (await field('MMS URL :')).evaluate((e) => e.disabled), false, 'user-defined: every field open');
   await type('MMS URL :', 'http://mms.example');
   // Each part of the address takes digits up to 255; an empty part is 0.
-  await type('MMS IP (WAP Setting), part 1 of 4', '10');
-  await type('MMS IP (WAP Setting), part 2 of 4', '300');
-  await type('MMS IP (WAP Setting), part 4 of 4', '1');
-  assert.equal(await value('MMS IP (WAP Setting), part 2 of 4'), '255');
+  await type('MMS IP (WAP Setting), 1 of 4', '10');
+  await type('MMS IP (WAP Setting), 2 of 4', '300');
+  await type('MMS IP (WAP Setting), 4 of 4', '1');
+  assert.equal(await value('MMS IP (WAP Setting), 2 of 4'), '255');
 
   // A known provider's address brings its server, port and encryption; the
   // tied first receiving address follows it.
