@@ -426,14 +426,12 @@ void CameraDialogForm::tick()
 
 const CameraDialogForm::Control* CameraDialogForm::control(int ctrlId) const
 {
-    const auto it =
-        std::find_if(m_controls.begin(), m_controls.end(), [&](const Control& c) { return c.ctrlId == ctrlId; });
-    return it == m_controls.end() ? nullptr : &*it;
+    return findControl(m_controls, ctrlId);
 }
 
 CameraDialogForm::Control* CameraDialogForm::find(int ctrlId)
 {
-    return const_cast<Control*>(control(ctrlId));
+    return findControl(m_controls, ctrlId);
 }
 
 int CameraDialogForm::valueOf(int ctrlId) const

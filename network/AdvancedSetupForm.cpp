@@ -21,14 +21,12 @@ AdvancedSetupForm::AdvancedSetupForm(MessageService& messages, int option)
 
 const FormControl* AdvancedSetupForm::control(int ctrlId) const
 {
-    const auto c = std::find_if(m_controls.begin(), m_controls.end(),
-                                [&](const FormControl& control) { return control.ctrlId == ctrlId; });
-    return c == m_controls.end() ? nullptr : &*c;
+    return findControl(m_controls, ctrlId);
 }
 
 FormControl* AdvancedSetupForm::find(int ctrlId)
 {
-    return const_cast<FormControl*>(control(ctrlId));
+    return findControl(m_controls, ctrlId);
 }
 
 void AdvancedSetupForm::showRadios(int selected, bool enabled)

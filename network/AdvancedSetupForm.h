@@ -24,6 +24,7 @@ public:
     AdvancedSetupForm(MessageService& messages, int option);
 
     [[nodiscard]] const std::vector<FormControl>& controls() const { return m_controls; }
+    [[nodiscard]] const FormControl* control(int ctrlId) const;
     /// The user clicked the box or a radio.
     void click(int ctrlId);
     /// OK: true when the dialog closes with option() chosen.
@@ -36,7 +37,6 @@ public:
 
 private:
     FormControl* find(int ctrlId);
-    [[nodiscard]] const FormControl* control(int ctrlId) const;
     void showRadios(int selected, bool enabled);
 
     MessageService& m_messages;

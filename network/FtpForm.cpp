@@ -4,37 +4,33 @@
 #include "network/NetworkDialogRules.h"
 #include "platform/MessageService.h"
 
-#include <algorithm>
-#include <array>
-
 FtpForm::FtpForm(FtpParameters& record, MessageService& messages) : m_record(record), m_messages(messages)
 {
     if (const DialogLayout* layout = DialogLayouts::find("CKRT_FtpSettingDlg"))
         m_controls = DialogLayouts::formControls(*layout);
     for (std::size_t field = 0; field < kFields.size(); ++field) {
-        for (FormControl& c : m_controls) {
-            if (c.ctrlId == kFields[field])
-                c.text = m_record.fields[field];
-        }
+        if (FormControl* c = findControl(m_controls, kFields[field]))
+            c->text = m_record.fields[field];
     }
+}
+
+const FormControl* FtpForm::control(int ctrlId) const
+{
+    return findControl(m_controls, ctrlId);
 }
 
 void FtpForm::setText(int ctrlId, std::string_view text)
 {
     m_focus = 0;
-    for (FormControl& c : m_controls) {
-        if (c.ctrlId == ctrlId && c.kind == FormControl::Kind::Edit)
-            c.text = std::string(text);
-    }
+    if (FormControl* c = findControl(m_controls, ctrlId); c && c->kind == FormControl::Kind::Edit)
+        c->text = std::string(text);
 }
 
 FtpParameters FtpForm::typed() const
 {
     FtpParameters typed;
     for (std::size_t field = 0; field < kFields.size(); ++field) {
-        const auto c = std::find_if(m_controls.begin(), m_controls.end(),
-                                    [&](const FormControl& control) { return control.ctrlId == kFields[field]; });
-        if (c != m_controls.end())
+        if (const FormControl* c = control(kFields[field]))
             typed.fields[field] = c->text;
     }
     return typed;

@@ -22,6 +22,7 @@ public:
     FtpForm(FtpParameters& record, MessageService& messages);
 
     [[nodiscard]] const std::vector<FormControl>& controls() const { return m_controls; }
+    [[nodiscard]] const FormControl* control(int ctrlId) const;
     /// The user typed into a field.
     void setText(int ctrlId, std::string_view text);
     /// OK: a field left empty is refused and gets the focus; then the

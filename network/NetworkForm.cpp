@@ -37,14 +37,12 @@ NetworkForm::NetworkForm(NetworkParameters& record, NetworkParameters& loadedCop
 
 const FormControl* NetworkForm::control(int ctrlId) const
 {
-    const auto c = std::find_if(m_controls.begin(), m_controls.end(),
-                                [&](const FormControl& control) { return control.ctrlId == ctrlId; });
-    return c == m_controls.end() ? nullptr : &*c;
+    return findControl(m_controls, ctrlId);
 }
 
 FormControl* NetworkForm::find(int ctrlId)
 {
-    return const_cast<FormControl*>(control(ctrlId));
+    return findControl(m_controls, ctrlId);
 }
 
 const std::string& NetworkForm::text(std::size_t field) const

@@ -43,18 +43,17 @@ MainDialogForm::MainDialogForm(MainParaCore& core, MessageService& messages)
         return m_networkDialog(form);
     });
     show();
+    showLists();
 }
 
 const FormControl* MainDialogForm::control(int ctrlId) const
 {
-    const auto c = std::find_if(m_controls.begin(), m_controls.end(),
-                                [&](const FormControl& control) { return control.ctrlId == ctrlId; });
-    return c == m_controls.end() ? nullptr : &*c;
+    return findControl(m_controls, ctrlId);
 }
 
 FormControl* MainDialogForm::find(int ctrlId)
 {
-    return const_cast<FormControl*>(control(ctrlId));
+    return findControl(m_controls, ctrlId);
 }
 
 bool MainDialogForm::emailTied() const
@@ -66,7 +65,6 @@ void MainDialogForm::show()
 {
     for (std::size_t i = 0; i < kCustomerControls.size(); ++i)
         m_controls[i].text = m_core.customerInfo()[i];
-    showLists();
 }
 
 void MainDialogForm::showLists()
@@ -95,6 +93,7 @@ void MainDialogForm::load()
 {
     m_focus = 0;
     show();
+    showLists();
     setTied(m_core.receiveEmailTiedToSender());
 }
 

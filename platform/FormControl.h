@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -59,3 +60,18 @@ struct FormControl
     /// nothing chosen).
     bool editable = false;
 };
+
+/// The control with that id among a form's controls, or nullptr.
+[[nodiscard]] inline const FormControl* findControl(const std::vector<FormControl>& controls, int ctrlId)
+{
+    const auto c = std::find_if(controls.begin(), controls.end(),
+                                [ctrlId](const FormControl& control) { return control.ctrlId == ctrlId; });
+    return c == controls.end() ? nullptr : &*c;
+}
+
+[[nodiscard]] inline FormControl* findControl(std::vector<FormControl>& controls, int ctrlId)
+{
+    const auto c = std::find_if(controls.begin(), controls.end(),
+                                [ctrlId](const FormControl& control) { return control.ctrlId == ctrlId; });
+    return c == controls.end() ? nullptr : &*c;
+}

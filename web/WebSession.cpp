@@ -154,17 +154,20 @@ void WebSession::clickEmailTie()
 
 void WebSession::selectCountry(int row)
 {
-    m_networkMode = NetworkForm::Mode::CurrentParameters;
-    m_main->choose(MainDialogForm::kCountryList, row);
-    newNetworkForms();
-    m_main->sendingAddressChanged();
-    m_edited = true;
+    chooseInList(MainDialogForm::kCountryList, row);
 }
 
 void WebSession::selectOperator(int row)
 {
+    chooseInList(MainDialogForm::kOperatorList, row);
+}
+
+void WebSession::chooseInList(int ctrlId, int row)
+{
+    // A preset (or "Others......", whose seam opens the fields to the user)
+    // is what the network fields show next.
     m_networkMode = NetworkForm::Mode::CurrentParameters;
-    m_main->choose(MainDialogForm::kOperatorList, row);
+    m_main->choose(ctrlId, row);
     newNetworkForms();
     m_main->sendingAddressChanged();
     m_edited = true;
@@ -204,7 +207,7 @@ void WebSession::applySecurity()
 
 void WebSession::setEncryption(bool on)
 {
-    const bool ticked = m_advanced->controls().front().value == FormControl::kChecked;
+    const bool ticked = m_advanced->control(AdvancedSetupForm::kEncryptionBox)->value == FormControl::kChecked;
     if (ticked != on)
         m_advanced->click(AdvancedSetupForm::kEncryptionBox);
     applySecurity();

@@ -134,6 +134,7 @@ private:
     /// After a network field changed: what the tie and the encryption follow.
     void networkChanged(int securityBefore);
     void applySecurity();
+    void chooseInList(int ctrlId, int row);
     [[nodiscard]] std::optional<std::string> clockNote() const;
     void newCameraForm();
     [[nodiscard]] emscripten::val step();

@@ -6,8 +6,6 @@
 #include "network/SmtpProviders.h"
 #include "web/WebValues.h"
 
-#include <algorithm>
-
 using emscripten::val;
 using namespace WebValues;
 
@@ -85,30 +83,23 @@ val WebSession::state()
     const char* advanced = "CKRT_AdvancedSetupDlg";
     network.set("securityGroup", groupOf(advanced, AdvancedSetupForm::kEncryptionBox));
     network.set("encryptionLabel", widgetText(advanced, AdvancedSetupForm::kEncryptionBox));
-    int security = 0;
+    network.set("encryption",
+                m_advanced->control(AdvancedSetupForm::kEncryptionBox)->value == FormControl::kChecked);
+    // The radio shown chosen (1 to 3), 0 for none.
+    network.set("security", static_cast<int>(m_advanced->shown().value_or(SmtpSecurity::None)));
     val radios = val::array();
-    for (const FormControl& c : m_advanced->controls()) {
-        if (c.ctrlId == AdvancedSetupForm::kEncryptionBox) {
-            network.set("encryption", c.value == FormControl::kChecked);
-        } else if (c.kind == FormControl::Kind::Radio) {
-            radios.call<void>("push", widgetText(advanced, c.ctrlId));
-            if (c.value == FormControl::kChecked)
-                security = static_cast<int>(radios["length"].as<unsigned>());
-        }
-    }
-    network.set("security", security);
+    for (const int id : AdvancedSetupForm::kRadios)
+        radios.call<void>("push", widgetText(advanced, id));
     network.set("securityLabels", radios);
     const char* ftpLayout = "CKRT_FtpSettingDlg";
     network.set("ftpGroup", groupOf(ftpLayout, FtpForm::kFields[0]));
     val ftp = val::array();
     for (std::size_t i = 0; i < FtpForm::kFields.size(); ++i) {
-        const auto c =
-            std::find_if(m_ftp->controls().begin(), m_ftp->controls().end(),
-                         [&](const FormControl& control) { return control.ctrlId == FtpForm::kFields[i]; });
+        const FormControl* c = m_ftp->control(FtpForm::kFields[i]);
         val field = val::object();
         field.set("ctrlId", FtpForm::kFields[i]);
         field.set("label", label(ftpLayout, FtpForm::kFields[i]));
-        field.set("text", c == m_ftp->controls().end() ? std::string() : c->text);
+        field.set("text", c ? c->text : std::string());
         field.set("password", i == FtpParameters::FtpPassword);
         ftp.call<void>("push", field);
     }

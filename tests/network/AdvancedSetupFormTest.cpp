@@ -4,22 +4,18 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 namespace {
 
 int valueOf(const AdvancedSetupForm& form, int ctrlId)
 {
-    const auto& c = form.controls();
-    const auto it = std::find_if(c.begin(), c.end(), [&](const FormControl& x) { return x.ctrlId == ctrlId; });
-    return it == c.end() ? -2 : it->value;
+    const FormControl* c = form.control(ctrlId);
+    return c ? c->value : -2;
 }
 
 bool enabled(const AdvancedSetupForm& form, int ctrlId)
 {
-    const auto& c = form.controls();
-    const auto it = std::find_if(c.begin(), c.end(), [&](const FormControl& x) { return x.ctrlId == ctrlId; });
-    return it != c.end() && it->enabled;
+    const FormControl* c = form.control(ctrlId);
+    return c && c->enabled;
 }
 
 // The box enables the radios and clears the choice; a radio ticks the box;

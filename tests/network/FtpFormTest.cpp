@@ -4,17 +4,14 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 namespace {
 
 const FormControl& field(const FtpForm& form, int ctrlId)
 {
-    const auto& controls = form.controls();
-    const auto c = std::find_if(controls.begin(), controls.end(), [&](const FormControl& x) { return x.ctrlId == ctrlId; });
-    EXPECT_NE(c, controls.end()) << ctrlId;
+    const FormControl* c = form.control(ctrlId);
+    EXPECT_NE(c, nullptr) << ctrlId;
     static const FormControl none;
-    return c == controls.end() ? none : *c;
+    return c ? *c : none;
 }
 
 // The FTP dialog stores on its own OK, with its own question and

@@ -18,10 +18,10 @@ protected:
     }
     const FormControl& at(const MainDialogForm& form, int id)
     {
-        for (const FormControl& c : form.controls())
-            if (c.ctrlId == id)
-                return c;
-        throw std::logic_error("no control");
+        const FormControl* c = form.control(id);
+        if (!c)
+            throw std::logic_error("no control");
+        return *c;
     }
 
     RecordingMessageService messages;
