@@ -207,7 +207,8 @@ void WebSession::applySecurity()
 
 void WebSession::setEncryption(bool on)
 {
-    const bool ticked = m_advanced->control(AdvancedSetupForm::kEncryptionBox)->value == FormControl::kChecked;
+    const bool ticked =
+        m_advanced->control(AdvancedSetupForm::kEncryptionBox)->value == FormControl::kChecked;
     if (ticked != on)
         m_advanced->click(AdvancedSetupForm::kEncryptionBox);
     applySecurity();
