@@ -68,7 +68,9 @@ public:
     /// "Add Audio": the file the user picked (nothing when the choice was
     /// cancelled) and whether it is there.
     void chooseAudio(const std::optional<std::string>& file, bool exists = true);
-    /// The clock timer: while "Set Clock" is ticked the pickers show now.
+    /// The clock timer, every kClockTickMs: while "Set Clock" is ticked the
+    /// pickers show now.
+    static constexpr int kClockTickMs = 1000;
     void tick();
 
     /// Opens the FTP settings when the FTP send-to radio is chosen; without

@@ -56,6 +56,7 @@ EMSCRIPTEN_BINDINGS(krt)
     emscripten::function("models", &models);
     emscripten::function("cardModels", &cardModels);
     emscripten::function("version", emscripten::optional_override([] { return std::string(KRT_VERSION); }));
+    emscripten::constant("clockTickMs", CameraDialogForm::kClockTickMs);
     emscripten::function("noSelectionPicture", emscripten::optional_override([] {
                              return ModelCatalogue::kNoSelectionPicture;
                          }));

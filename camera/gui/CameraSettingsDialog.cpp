@@ -29,7 +29,7 @@ std::optional<QString> chooseWithQt(QWidget* parent, const QString& filter)
 CameraSettingsDialog::CameraSettingsDialog(AppContext& context, std::string listEntry, QWidget* parent)
     : QDialog(parent), m_context(context), m_listEntry(std::move(listEntry)), m_chooseFile(chooseWithQt)
 {
-    m_clockTimer.setInterval(1000);
+    m_clockTimer.setInterval(CameraDialogForm::kClockTickMs);
     connect(&m_clockTimer, &QTimer::timeout, this, [this] {
         m_form->tick();
         m_binder->show();

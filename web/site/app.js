@@ -405,7 +405,7 @@ async function main() {
     const now = session.tick();
     date.value = now.date;
     time.value = now.time;
-  }, 1000);
+  }, krt.clockTickMs);
   // From the start of the page's load (navigation) to a usable page.
   document.body.dataset.readyMs = String(Math.round(performance.now()));
   document.body.dataset.ready = 'true';
